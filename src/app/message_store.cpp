@@ -1,0 +1,74 @@
+#include "app/message_store.h"
+
+#include "platform/text_file.h"
+#include "platform/vb_math.h"
+
+#include <QFile>
+
+int measureWrapWidth(QString* caption, int targetTwips, const TextRuler& ruler) {
+    do {
+        caption->append(u'd');
+    } while (ruler(*caption) < targetTwips);
+    return static_cast<int>(caption->size());
+}
+
+QStringList wrapLine(const QString& line, int wrapWidth) {
+    const qsizetype n = line.size();
+    if (n <= wrapWidth) return {line};
+    QStringList pieces;
+    qsizetype s = 0; // 0-based start of the current piece
+    while (n - (s + 1) > wrapWidth) {
+        const qsizetype p = line.indexOf(u' ', s + wrapWidth);
+        if (p < 0) break;
+        pieces.append(vbmath::trimSpaces(line.mid(s, p - s)));
+        s = p;
+    }
+    pieces.append(vbmath::trimSpaces(line.mid(s)));
+    return pieces;
+}
+
+MessageStore buildStoreFromLines(const QStringList& lines, int wrapWidth) {
+    MessageStore store;
+    int blankRun = 0;
+    for (const QString& raw : lines) {
+        const QString line = vbmath::trimSpaces(raw);
+        if (vbmath::isYearLine(line)) store.years.append(line);
+        blankRun = line.isEmpty() ? blankRun + 1 : 1;
+        if (blankRun > 2) continue; // only the first blank line after text is kept
+        const QStringList pieces = wrapLine(line, wrapWidth);
+        store.paragraphs.append(line);
+        for (qsizetype k = 1; k < pieces.size(); ++k) store.paragraphs.append(QString());
+        store.displayLines.append(pieces);
+    }
+    store.count = static_cast<int>(store.displayLines.size()) - 1;
+    return store;
+}
+
+bool buildMessageStoreThroughFile(const QByteArray& text, const QString& tempPath, int wrapWidth,
+                                  MessageStore* store, QString* error) {
+    QString reason;
+    if (QFile::exists(tempPath) && !QFile::remove(tempPath)) {
+        if (error) *error = QStringLiteral("%1: cannot replace the old file").arg(tempPath);
+        return false;
+    }
+    if (!textfile::writeBytes(tempPath, text, &reason)) {
+        if (error) *error = QStringLiteral("%1: cannot write it (%2)").arg(tempPath, reason);
+        return false;
+    }
+    QStringList lines;
+    if (!textfile::readLines(tempPath, &lines, &reason)) {
+        if (error) *error = QStringLiteral("%1: cannot read it back (%2)").arg(tempPath, reason);
+        return false;
+    }
+    *store = buildStoreFromLines(lines, wrapWidth);
+    return true;
+}
+
+void finishMessageStore(const QString& tempPath) {
+    if (QFile::exists(tempPath)) QFile::remove(tempPath);
+}
+
+MessageStore& messageStore() {
+    static MessageStore store;
+    return store;
+}

@@ -1,0 +1,106 @@
+#include "app/module1.h"
+
+#include "app/build_message_store.h"
+#include "app/message_store.h"
+#include "app/splash_window.h"
+#include "platform/app_folder.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/picture_box.h"
+#include "reader/reader_window.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cstdlib>
+
+namespace {
+QPointer<Form1> g_reader;
+QPointer<Form4> g_splash;
+bool g_ticking = false;
+double g_minimumSplashSeconds = 2.0;
+
+void handOver();
+
+// Waits on a timer, not in a loop: the splash repaints and can be moved meanwhile. The clock decides,
+// so the wait ends also when it passes midnight.
+void waitForMinimumSplash() {
+    const double elapsed =
+        vbclock::elapsedSince(g_splash ? g_splash->splashStartTime : 0, vbclock::secondsSinceMidnight());
+    const double remaining = g_minimumSplashSeconds - elapsed;
+    if (remaining <= 0 || !g_splash) {
+        handOver();
+        return;
+    }
+    QTimer::singleShot(static_cast<int>(remaining * 1000) + 1, waitForMinimumSplash);
+}
+
+void handOver() {
+    finishMessageStore(messageTempFile());
+    Form1* reader = Module1::readerWindow();
+    events::sleepMs(50);
+    reader->show();
+    if (g_splash) reader->Picture1->setPicture(g_splash->Picture1->picture());
+    reader->Picture1->autoSizeToPicture();
+    if (g_splash) g_splash->Timer1->stop();
+    Module1::splashDone = true;
+    g_ticking = false;
+}
+} // namespace
+
+namespace Module1 {
+
+bool splashDone = false;
+
+void Main(const QString& executableFolder) {
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    appfolder::set(appfolder::choose(executableFolder, userData));
+    Form4* splash = splashWindow();
+    splash->show();
+}
+
+Form1* readerWindow() {
+    if (!g_reader) g_reader = new Form1();
+    return g_reader;
+}
+
+Form4* splashWindow() {
+    if (!g_splash) g_splash = new Form4();
+    return g_splash;
+}
+
+bool splashLoaded() { return !g_splash.isNull(); }
+
+void splashTick() {
+    if (splashDone || g_ticking) return;
+    g_ticking = true;
+    if (g_splash) g_splash->Timer1->stop(); // one build only; the hand-over finishes the tick
+    Form1* reader = readerWindow();
+    QString error;
+    if (!BuildMessageStore(*reader, &error)) fail(error);
+    waitForMinimumSplash();
+}
+
+void closeSplash() {
+    if (!g_splash) return;
+    g_splash->hide();
+    g_splash->deleteLater();
+    g_splash = nullptr;
+}
+
+void splashUnloaded() {
+    if (g_reader) g_reader->setEnabled(true);
+}
+
+void fail(const QString& what) {
+    finishMessageStore(messageTempFile());
+    dialogs::messageBox(QStringLiteral("Kestrava Messages cannot start.\n\n%1").arg(what), dialogs::Buttons::Ok,
+                        dialogs::Icon::Critical);
+    std::exit(1);
+}
+
+void setMinimumSplashSeconds(double seconds) { g_minimumSplashSeconds = seconds; }
+
+} // namespace Module1

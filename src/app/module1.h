@@ -1,0 +1,36 @@
+#pragma once
+// Module1: the program's start-up, the hand-over from the splash window to the reader window, and the
+// windows that live for the whole run.
+#include <QString>
+
+class Form1;
+class Form4;
+
+namespace Module1 {
+
+// Set once the hand-over is done (and whenever the About window opens): the splash timer then does nothing.
+extern bool splashDone;
+
+// The start-up routine: fixes the app folder and shows the splash window.
+void Main(const QString& executableFolder);
+
+// The reader window, loaded on first use.
+Form1* readerWindow();
+// The splash (About) window, loaded on first use.
+Form4* splashWindow();
+bool splashLoaded();
+
+// The splash timer's tick: builds the store, waits out the minimum splash time, hands over.
+void splashTick();
+// Called by the reader window's first activation.
+void closeSplash();
+// The splash window's Unload handler.
+void splashUnloaded();
+
+// Ends the program with an error report naming the file and the reason.
+[[noreturn]] void fail(const QString& what);
+
+// Replaces the minimum splash time (tests shorten it).
+void setMinimumSplashSeconds(double seconds);
+
+} // namespace Module1

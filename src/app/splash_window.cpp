@@ -1,0 +1,163 @@
+#include "app/splash_window.h"
+
+#include "app/module1.h"
+#include "app/splash_picture.h"
+#include "platform/clock.h"
+#include "platform/picture_box.h"
+#include "platform/resources.h"
+#include "platform/shell_open.h"
+#include "platform/twips.h"
+#include "platform/vb_math.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QUrl>
+
+QColor Shade(double v) {
+    auto q = [](double x) { return static_cast<int>(std::min<long long>(255, vbmath::roundHalfEven(x))); };
+    return {q(0.75 * v), q(0.75 * v), q(v)};
+}
+
+namespace {
+constexpr double kOuterWidth = 3972;
+constexpr double kOuterHeight = 5268;
+const QColor kLabelColour(0x51, 0x51, 0x7D);
+
+QLabel* makeLabel(QWidget* parent, const char* name, bool bold, double l, double t, double w, double h) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(9);
+    f.setBold(bold);
+    label->setFont(f);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(kLabelColour.name()));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    twips::setGeometry(label, l, t, w, h);
+    return label;
+}
+} // namespace
+
+QString Form4::webSite() { return QStringLiteral("https://kestrava.example.org"); }
+
+Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form4"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    twips::setWindowSize(this, kOuterWidth, kOuterHeight);
+    setFixedSize(size());
+
+    Surface = new PictureBox(this, QStringLiteral("Form4Surface"));
+    Surface->setGeometry(rect());
+    Surface->setBackColor(QColor(0xED, 0xED, 0xFF));
+
+    Picture1 = new PictureBox(Surface, QStringLiteral("Picture1"));
+    Picture1->setPicture(drawSplashPicture());
+    Picture1->autoSizeToPicture();
+
+    Label2 = makeLabel(Surface, "Label2", true, 60, 3090, 3870, 195);
+    Label6 = makeLabel(Surface, "Label6", false, 90, 3330, 3870, 195);
+    Label8 = makeLabel(Surface, "Label8", false, 75, 3525, 3870, 195);
+    Label7 = makeLabel(Surface, "Label7", false, 60, 3735, 3885, 195);
+
+    PictureButtom = new PictureBox(Surface, QStringLiteral("PictureButtom"));
+    twips::setGeometry(PictureButtom, 0, 4050, 4000, 1250);
+    PictureButtom->setBackColor(QColor(0xC7, 0xC4, 0xEE));
+    Picture2 = new PictureBox(PictureButtom, QStringLiteral("Picture2"));
+    twips::setGeometry(Picture2, 50, 0, 3880, 1200);
+    Picture2->setBackColor(QColor(0xED, 0xED, 0xFF));
+
+    Label10 = makeLabel(Picture2, "Label10", true, 60, 120, 3765, 250);
+    Label1 = makeLabel(Picture2, "Label1", false, -15, 380, 3870, 240);
+    Label1->setText(QStringLiteral("V 2022.1  -  Atelier Kestrava"));
+    Label9 = makeLabel(Picture2, "Label9", false, 60, 640, 3765, 259);
+    Label9->setText(QUrl(webSite()).host());
+    Label9->setCursor(Qt::PointingHandCursor);
+    Label9->setMouseTracking(true);
+    Label1->setMouseTracking(true);
+    Label9->installEventFilter(this);
+    Label1->installEventFilter(this);
+    Surface->installEventFilter(this);
+    Picture2->installEventFilter(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &Form4::Timer1_Timer);
+
+    Form_Load();
+}
+
+void Form4::Form_Load() {
+    setWindowTitle(resources::string(102));
+    Label10->setText(resources::string(103));
+    Label2->setText(resources::string(104));
+    Label6->setText(resources::string(105));
+    Label8->setText(resources::string(106));
+    Label7->setText(resources::string(107));
+
+    // Window background: a gradient drawn bottom to top, one twip a line.
+    Surface->Cls();
+    double v = 280;
+    for (double y = kOuterHeight; y >= 0; y -= 1) {
+        v += 0.008;
+        Surface->Line(0, y, kOuterWidth, y, Shade(v));
+    }
+    Surface->Line(0, 4200, 3960, 4200, QColor(0xC7, 0xC4, 0xEE));
+
+    Picture2->Cls();
+    v = 200;
+    const double h = twips::height(Picture2);
+    const double w = twips::width(Picture2);
+    for (double y = h; y >= 0; y -= 1) {
+        v += 0.09;
+        Picture2->Line(0, y, w, y, Shade(v));
+    }
+    Picture2->Line(0, 0, w, 0, QColor(0xC7, 0xC4, 0xEE)); // the line across its top edge
+
+    splashStartTime = vbclock::secondsSinceMidnight();
+    Timer1->start();
+}
+
+void Form4::Form_Activate() {
+    twips::setLeft(Picture1, kOuterWidth / 2 - twips::width(Picture1) / 2);
+    twips::setTop(Picture1, (twips::top(Label2) - twips::height(Picture1)) / 2);
+}
+
+void Form4::Timer1_Timer() { Module1::splashTick(); }
+
+void Form4::ResetLinkEmphasis() {
+    QFont f = Label9->font();
+    f.setBold(false);
+    Label9->setFont(f);
+}
+
+void Form4::Label9_Click() { shell::open(webSite()); }
+
+void Form4::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    Form_Activate();
+}
+
+void Form4::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+    QWidget::changeEvent(e);
+}
+
+void Form4::closeEvent(QCloseEvent* e) {
+    Module1::splashUnloaded();
+    e->accept();
+}
+
+bool Form4::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseMove) {
+        ResetLinkEmphasis();
+        if (watched == Label9) {
+            QFont f = Label9->font();
+            f.setBold(true);
+            Label9->setFont(f);
+        }
+    } else if (e->type() == QEvent::MouseButtonRelease && watched == Label9) {
+        Label9_Click();
+    }
+    return QWidget::eventFilter(watched, e);
+}

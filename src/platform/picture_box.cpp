@@ -1,0 +1,223 @@
+#include "platform/picture_box.h"
+
+#include "platform/twips.h"
+
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSaveFile>
+
+int vbButton(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int vbButtons(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+int vbShift(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent) {
+    if (!name.isEmpty()) setObjectName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true); // moves arrive without a button held, for hover effects
+    font_ = QFont(QStringLiteral("Arial"));
+    font_.setPointSizeF(8.25);
+}
+
+void PictureBox::setBackColor(const QColor& c) {
+    backColor_ = c;
+    // Changing the back colour of a surface clears it, as it always has.
+    Cls();
+}
+
+void PictureBox::setFontName(const QString& family) { font_.setFamily(family); }
+void PictureBox::setFontSize(double points) { font_.setPointSizeF(points); }
+
+void PictureBox::ensureImageSize() {
+    const QSize want = size().expandedTo(QSize(1, 1));
+    if (image_.size() == want) return;
+    QImage grown(want, QImage::Format_RGB32);
+    grown.fill(backColor_);
+    QPainter p(&grown);
+    if (!picture_.isNull()) p.drawImage(0, 0, picture_);
+    if (!image_.isNull()) p.drawImage(0, 0, image_);
+    image_ = grown;
+}
+
+void PictureBox::Cls() {
+    ensureImageSize();
+    image_.fill(backColor_);
+    if (!picture_.isNull()) {
+        QPainter p(&image_);
+        p.drawImage(0, 0, picture_);
+    }
+    currentX = 0;
+    currentY = 0;
+    update();
+}
+
+double PictureBox::TextWidth(const QString& text) const {
+    const QFontMetrics fm(font_);
+    int widest = 0;
+    for (const QString& line : text.split(QStringLiteral("\r\n")))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return twips::fromPixelsX(widest);
+}
+
+double PictureBox::TextHeight(const QString& text) const {
+    const QFontMetrics fm(font_);
+    return twips::fromPixelsY(fm.height() * (text.count(QStringLiteral("\r\n")) + 1));
+}
+
+void PictureBox::drawText(const QString& text) {
+    ensureImageSize();
+    if (text.isEmpty()) return;
+    QPainter p(&image_);
+    p.setFont(font_);
+    p.setPen(foreColor_);
+    const QFontMetrics fm(font_);
+    const QPoint at = twips::toPixels(currentX, currentY);
+    p.drawText(at.x(), at.y() + fm.ascent(), text);
+    update();
+}
+
+void PictureBox::Print(const QString& text) {
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    const double lineHeight = twips::fromPixelsY(QFontMetrics(font_).height());
+    for (const QString& line : lines) {
+        drawText(line);
+        currentX = 0;
+        currentY += lineHeight;
+    }
+}
+
+void PictureBox::PrintStay(const QString& text) {
+    drawText(text);
+    currentX += twips::fromPixelsX(QFontMetrics(font_).horizontalAdvance(text));
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& color, LineKind kind) {
+    ensureImageSize();
+    QPainter p(&image_);
+    const QPoint a = twips::toPixels(x1, y1);
+    const QPoint b = twips::toPixels(x2, y2);
+    if (kind == LineKind::FilledBox) {
+        p.fillRect(QRect(a, b).normalized(), color);
+    } else {
+        QPen pen(color);
+        pen.setWidth(drawWidth_);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        if (kind == LineKind::Box)
+            p.drawRect(QRect(a, b).normalized().adjusted(0, 0, -1, -1));
+        else
+            p.drawLine(a, b);
+    }
+    currentX = x2;
+    currentY = y2;
+    update();
+}
+
+void PictureBox::PaintPicture(const QImage& picture, double x, double y, double width, double height) {
+    if (picture.isNull()) return;
+    ensureImageSize();
+    const double w = width != 0 ? width : twips::fromPixelsX(picture.width());
+    const double h = height != 0 ? height : twips::fromPixelsY(picture.height());
+    const QImage source = w < 0 ? picture.mirrored(true, false) : picture;
+    const double left = w < 0 ? x + w : x;
+    const QRect target(twips::toPixelsX(left), twips::toPixelsY(y), twips::toPixelsX(std::abs(w)),
+                       twips::toPixelsY(std::abs(h)));
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(target, source);
+    update();
+}
+
+QColor PictureBox::Point(double x, double y) const {
+    const QPoint at = twips::toPixels(x, y);
+    if (!image_.rect().contains(at)) return {};
+    return image_.pixelColor(at);
+}
+
+void PictureBox::MaskRect(double x, double y, double width, double height, const QColor& color) {
+    ensureImageSize();
+    QPainter p(&image_);
+    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    p.fillRect(QRect(twips::toPixels(x, y), twips::toPixels(x + width, y + height)).normalized(), color);
+    update();
+}
+
+void PictureBox::setPicture(const QImage& picture) {
+    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    Cls();
+}
+
+void PictureBox::clearPicture() { picture_ = QImage(); }
+
+void PictureBox::autoSizeToPicture() {
+    if (picture_.isNull()) return;
+    twips::setWidth(this, twips::fromPixelsX(picture_.width()));
+    twips::setHeight(this, twips::fromPixelsY(picture_.height()));
+}
+
+bool PictureBox::SavePicture(const QString& path, QString* error) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image_.save(&file, "BMP") || !file.commit()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void PictureBox::setBorderSingle(bool on) {
+    border_ = on;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    ensureImageSize();
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+    if (border_) {
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureBox::resizeEvent(QResizeEvent*) {
+    ensureImageSize();
+    emit resized();
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+    pressedInside_ = true;
+    emit mouseDown(vbButton(e->button()), vbShift(e->modifiers()), twips::fromPixelsX(e->position().x()),
+                   twips::fromPixelsY(e->position().y()));
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), twips::fromPixelsX(e->position().x()),
+                   twips::fromPixelsY(e->position().y()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    emit mouseUp(vbButton(e->button()), vbShift(e->modifiers()), twips::fromPixelsX(e->position().x()),
+                 twips::fromPixelsY(e->position().y()));
+    const bool inside = rect().contains(e->position().toPoint());
+    if (pressedInside_ && inside) emit clicked();
+    pressedInside_ = false;
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    emit doubleClicked();
+    mousePressEvent(e);
+}

@@ -1,0 +1,105 @@
+#pragma once
+// A drawing surface that keeps what is drawn on it: every drawing call goes into a persistent image that
+// the widget shows, so nothing is lost between paint events. Coordinates are twips from the top left of
+// the surface; the current point (CurrentX, CurrentY) moves as text and lines are drawn.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr, const QString& name = QString());
+
+    QColor backColor() const { return backColor_; }
+    void setBackColor(const QColor& c);
+    QColor foreColor() const { return foreColor_; }
+    void setForeColor(const QColor& c) { foreColor_ = c; }
+    int drawWidth() const { return drawWidth_; }
+    void setDrawWidth(int px) { drawWidth_ = px; }
+
+    QFont drawFont() const { return font_; }
+    void setDrawFont(const QFont& f) { font_ = f; }
+    void setFontName(const QString& family);
+    void setFontSize(double points);
+    double fontSize() const { return font_.pointSizeF(); }
+    void setFontBold(bool on) { font_.setBold(on); }
+    void setFontItalic(bool on) { font_.setItalic(on); }
+    bool fontBold() const { return font_.bold(); }
+    bool fontItalic() const { return font_.italic(); }
+
+    double currentX = 0;
+    double currentY = 0;
+
+    // Fills with the back colour, leaving the background picture visible; the current point goes to 0, 0.
+    void Cls();
+    // Draws text at the current point, then moves to the start of the next line.
+    void Print(const QString& text);
+    // Draws text at the current point and stays on the line, after the text.
+    void PrintStay(const QString& text);
+    enum class LineKind { Line, Box, FilledBox };
+    // A line (or a box) in the pen width; the current point becomes (x2, y2).
+    void Line(double x1, double y1, double x2, double y2, const QColor& color, LineKind kind = LineKind::Line);
+    // Draws a picture with its top left at (x, y); a width or height of 0 keeps the picture's own size,
+    // a negative width mirrors it (drawn leftwards from x).
+    void PaintPicture(const QImage& picture, double x, double y, double width = 0, double height = 0);
+    // The colour of the pixel under (x, y).
+    QColor Point(double x, double y) const;
+    // Applies a mask-pen rectangle: a bitwise AND of the colour with the pixels beneath.
+    void MaskRect(double x, double y, double width, double height, const QColor& color);
+
+    // Width and height of a text in the current font, in twips.
+    double TextWidth(const QString& text) const;
+    double TextHeight(const QString& text = QStringLiteral("Ag")) const;
+
+    // The background picture: shown under all drawing and kept by Cls.
+    void setPicture(const QImage& picture);
+    void clearPicture();
+    const QImage& picture() const { return picture_; }
+    bool hasPicture() const { return !picture_.isNull(); }
+    // The persistent image: everything drawn so far.
+    const QImage& image() const { return image_; }
+    // Sizes the surface to its picture (a picture box that sizes itself to its bitmap).
+    void autoSizeToPicture();
+    // Writes the persistent image as a BMP file, replacing it.
+    bool SavePicture(const QString& path, QString* error = nullptr) const;
+
+    // A single border that makes a picture button look pressed.
+    void setBorderSingle(bool on);
+
+signals:
+    // Buttons: 1 left, 2 right, 4 middle; shift: 1 shift, 2 control, 4 alt; x, y in twips.
+    void mouseDown(int button, int shift, double x, double y);
+    void mouseMove(int button, int shift, double x, double y);
+    void mouseUp(int button, int shift, double x, double y);
+    void clicked();
+    void doubleClicked();
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void ensureImageSize();
+    void drawText(const QString& text);
+
+    QColor backColor_{Qt::white};
+    QColor foreColor_{Qt::black};
+    int drawWidth_ = 1;
+    bool border_ = false;
+    bool pressedInside_ = false;
+    QFont font_;
+    QImage picture_;
+    QImage image_;
+};
+
+// Mouse button and shift state of an event, in the program's numbering.
+int vbButton(Qt::MouseButton b);
+int vbButtons(Qt::MouseButtons b);
+int vbShift(Qt::KeyboardModifiers m);

@@ -1,0 +1,68 @@
+#include "platform/text_file.h"
+
+#include "platform/code_page.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace textfile {
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text[i] != u'\r') continue;
+        lines.append(text.mid(start, i - start));
+        if (i + 1 < n && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < n) lines.append(text.mid(start));
+    return lines;
+}
+
+bool readBytes(const QString& path, QByteArray* bytes, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool readLines(const QString& path, QStringList* lines, QString* error) {
+    QByteArray bytes;
+    if (!readBytes(path, &bytes, error)) return false;
+    *lines = splitLines(cp1252::decode(bytes));
+    return true;
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error) *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+QByteArray joinLinesCrLf(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += cp1252::encode(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+bool writeLines(const QString& path, const QStringList& lines, QString* error) {
+    return writeBytes(path, joinLinesCrLf(lines), error);
+}
+
+} // namespace textfile

@@ -1,0 +1,29 @@
+#pragma once
+// Reading and writing the program's text files: Windows-1252 bytes, lines ended by CR LF,
+// every write whole and safe (temporary file, then rename).
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace textfile {
+
+// Splits text into lines the way the program has always read them: CR LF ends a line, a lone CR ends a
+// line, a lone LF is an ordinary character. A final line end does not start another (empty) line.
+QStringList splitLines(const QString& text);
+
+// Reads a whole file as Windows-1252 lines. Returns false and sets *error when it cannot be read.
+bool readLines(const QString& path, QStringList* lines, QString* error = nullptr);
+
+// Reads a whole file's bytes.
+bool readBytes(const QString& path, QByteArray* bytes, QString* error = nullptr);
+
+// Writes bytes to path whole: a temporary file beside it, then a rename over the old one.
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Writes each line followed by CR LF, in Windows-1252.
+bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+
+// Joins lines with CR LF after each one.
+QByteArray joinLinesCrLf(const QStringList& lines);
+
+} // namespace textfile

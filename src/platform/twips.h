@@ -1,0 +1,47 @@
+#pragma once
+// Twips, the unit of every position and size in the program's windows: 1440 to the inch, 15 to a pixel
+// at 96 dots per inch, following the screen's logical DPI. Controls keep their geometry in twips (as
+// dynamic properties) so that values read back are the values set; the pixel geometry follows.
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace twips {
+
+double perPixelX();
+double perPixelY();
+
+int toPixelsX(double tw);
+int toPixelsY(double tw);
+double fromPixelsX(double px);
+double fromPixelsY(double px);
+QPoint toPixels(double x, double y);
+
+// Geometry of a control in twips, relative to its parent's client area.
+void setGeometry(QWidget* w, double left, double top, double width, double height);
+void setLeft(QWidget* w, double v);
+void setTop(QWidget* w, double v);
+void setWidth(QWidget* w, double v);
+void setHeight(QWidget* w, double v);
+double left(const QWidget* w);
+double top(const QWidget* w);
+double width(const QWidget* w);
+double height(const QWidget* w);
+
+// A top-level window's outer size and position (client area plus frame) in twips.
+double windowWidth(const QWidget* window);
+double windowHeight(const QWidget* window);
+double windowLeft(const QWidget* window);
+double windowTop(const QWidget* window);
+void setWindowSize(QWidget* window, double outerWidth, double outerHeight);
+void setWindowPosition(QWidget* window, double left, double top);
+// Client size in twips (ScaleWidth, ScaleHeight).
+double clientWidth(const QWidget* window);
+double clientHeight(const QWidget* window);
+
+// Frame sizes added to the client area by the window manager, in pixels; before a window is shown the
+// usual decoration is assumed so that outer sizes are right from the start.
+QSize frameExtra(const QWidget* window);
+
+} // namespace twips

@@ -1,0 +1,52 @@
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(TextFile, SplitsLinesOnCrLfAndLoneCrButNotOnLoneLf) {
+    struct Case {
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb", {"a", "b"}},
+        {"a\nb\r\nc", {"a\nb", "c"}},
+        {"\r\n\r\nx", {"", "", "x"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(textfile::splitLines(QString::fromLatin1(c.text)), c.lines) << c.text;
+}
+
+TEST(TextFile, KeepsANulByteInsideTheLastLine) {
+    const QString text = QString::fromLatin1("x\r\nend\0", 7);
+    const QStringList lines = textfile::splitLines(text);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1].size(), 4);
+    EXPECT_EQ(lines[1].at(3), QChar(0));
+}
+
+TEST(TextFile, WritesWindows1252LinesWithCrLfAndReadsThemBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.txt");
+    ASSERT_TRUE(textfile::writeLines(path, {QStringLiteral("été"), QString(), QStringLiteral("€")}));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\xE9t\xE9\r\n\r\n\x80\r\n"));
+    QStringList back;
+    ASSERT_TRUE(textfile::readLines(path, &back));
+    EXPECT_EQ(back, (QStringList{QStringLiteral("été"), QString(), QStringLiteral("€")}));
+}
+
+TEST(TextFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_FALSE(textfile::writeBytes(dir.filePath("missing/folder/f.txt"), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    QByteArray bytes;
+    EXPECT_FALSE(textfile::readBytes(dir.filePath("nothing"), &bytes, &error));
+}

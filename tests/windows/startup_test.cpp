@@ -1,0 +1,65 @@
+#include "app/message_store.h"
+#include "app/module1.h"
+#include "app/splash_window.h"
+#include "platform/app_folder.h"
+#include "platform/auto_label.h"
+#include "platform/picture_box.h"
+#include "reader/reader_window.h"
+#include "windows/test_support.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void splashStaysTwoSecondsThenTheReaderOpens();
+};
+
+void StartupTest::splashStaysTwoSecondsThenTheReaderOpens() {
+    QTemporaryDir exeFolder;
+    const QString stale = exeFolder.filePath(QStringLiteral("~KesvMessages"));
+    {
+        QFile f(stale);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("left over from a crash");
+    }
+    ScriptedDialogs boxes;
+    QElapsedTimer clock;
+    clock.start();
+    Module1::Main(exeFolder.path());
+    QCOMPARE(appfolder::path(), QDir::cleanPath(exeFolder.path()));
+
+    Form4* splash = Module1::splashWindow();
+    QVERIFY(splash->isVisible());
+    QCOMPARE(splash->windowTitle(), QStringLiteral("Messages de Kestrava"));
+    QCOMPARE(splash->Label2->text(), QStringLiteral("Dédié pour"));
+    QCOMPARE(splash->Label10->text(), QStringLiteral("Notre Dame Messages - Kestrava"));
+    QVERIFY(splash->Label1->text().startsWith(QStringLiteral("V 2022.1")));
+    // The gradient runs from dark at the bottom to light at the top of the window.
+    QVERIFY(splash->Surface->Point(100, 100).blue() >= splash->Surface->Point(100, 4000).blue());
+
+    // The build replaces the stale file; after the hand-over none is left.
+    QTRY_VERIFY_WITH_TIMEOUT(Module1::splashDone, 10000);
+    const qint64 shownAfter = clock.elapsed();
+    QVERIFY2(shownAfter >= 1900, qPrintable(QString::number(shownAfter)));
+    QVERIFY(!QFile::exists(stale));
+
+    Form1* reader = Module1::readerWindow();
+    QVERIFY(reader->isVisible());
+    QCOMPARE(reader->windowTitle(), QStringLiteral("Messages de Kestrava"));
+    QTRY_VERIFY(!Module1::splashLoaded());
+    QCOMPARE(reader->ListYears->count(), 39);
+    QCOMPARE(reader->ListYears->item(38)->text(), QStringLiteral("2022"));
+    QVERIFY(messageStore().count > 1420);
+    QVERIFY(reader->LabelWidth->caption().startsWith(QStringLiteral("Label3d")));
+    QVERIFY(!reader->Picture1->picture().isNull());
+    QCOMPARE(boxes.unexpected, 0);
+    delete reader;
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"

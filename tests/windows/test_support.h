@@ -1,0 +1,38 @@
+#pragma once
+// Shared help for window tests: scripted message and input boxes, a temporary app folder.
+#include "platform/dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+// Records every message and input box and answers from a queue; a box that no test expected fails the
+// test that is running.
+class ScriptedDialogs {
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs();
+
+    void expectMessage(dialogs::Answer answer) { answers_.append(answer); }
+    void expectInput(const QString& text) { inputs_.append(text); }
+
+    QList<dialogs::MessageRequest> messages;
+    QList<dialogs::InputRequest> prompts;
+    // Boxes that came with no answer queued.
+    int unexpected = 0;
+
+private:
+    QList<dialogs::Answer> answers_;
+    QList<QString> inputs_;
+};
+
+// Points the app folder at a fresh temporary folder for the lifetime of the object.
+class TempAppFolder {
+public:
+    TempAppFolder();
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const;
+
+private:
+    QTemporaryDir dir_;
+};
