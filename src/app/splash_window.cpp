@@ -46,6 +46,7 @@ Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint
     setAttribute(Qt::WA_DeleteOnClose, false);
     twips::setWindowSize(this, kOuterWidth, kOuterHeight);
     setFixedSize(size());
+    twips::centreOnScreen(this);
 
     Surface = new PictureBox(this, QStringLiteral("Form4Surface"));
     Surface->setGeometry(rect());

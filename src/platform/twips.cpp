@@ -27,7 +27,8 @@ double stored(const QWidget* w, const char* name, double fallback) {
 }
 
 void apply(QWidget* w) {
-    const double l = twips::left(w), t = twips::top(w), wd = twips::width(w), h = twips::height(w);
+    const double l = stored(w, kLeft, 0), t = stored(w, kTop, 0), wd = stored(w, kWidth, 0),
+                 h = stored(w, kHeight, 0);
     w->setGeometry(twips::toPixelsX(l), twips::toPixelsY(t), std::max(0, twips::toPixelsX(wd)),
                    std::max(0, twips::toPixelsY(h)));
 }
@@ -111,6 +112,14 @@ void setWindowSize(QWidget* window, double outerWidth, double outerHeight) {
                    std::max(1, toPixelsY(outerHeight) - extra.height()));
 }
 void setWindowPosition(QWidget* window, double l, double t) { window->move(toPixelsX(l), toPixelsY(t)); }
+
+void centreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window->size() + frameExtra(window);
+    window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
 
 double clientWidth(const QWidget* window) { return fromPixelsX(window->width()); }
 double clientHeight(const QWidget* window) { return fromPixelsY(window->height()); }

@@ -40,6 +40,9 @@ void setWindowPosition(QWidget* window, double left, double top);
 double clientWidth(const QWidget* window);
 double clientHeight(const QWidget* window);
 
+// Places a window's outer frame in the middle of the screen's available area.
+void centreOnScreen(QWidget* window);
+
 // Frame sizes added to the client area by the window manager, in pixels; before a window is shown the
 // usual decoration is assumed so that outer sizes are right from the start.
 QSize frameExtra(const QWidget* window);

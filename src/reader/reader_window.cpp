@@ -20,6 +20,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     twips::setWindowSize(this, kDesignWidth, kDesignHeight);
+    twips::centreOnScreen(this);
 
     LabelWidth = new AutoLabel(this, QStringLiteral("LabelWidth"));
     QFont ruler(QStringLiteral("Times New Roman"));
