@@ -98,21 +98,13 @@ void Form4::Form_Load() {
 
     // Window background: a gradient drawn bottom to top, one twip a line.
     Surface->Cls();
-    double v = 280;
-    for (double y = kOuterHeight; y >= 0; y -= 1) {
-        v += 0.008;
-        Surface->Line(0, y, kOuterWidth, y, Shade(v));
-    }
+    Surface->GradientLines(true, kOuterHeight, 0, 0, kOuterWidth, [](int k) { return Shade(280 + 0.008 * (k + 1)); });
     Surface->Line(0, 4200, 3960, 4200, QColor(0xC7, 0xC4, 0xEE));
 
     Picture2->Cls();
-    v = 200;
     const double h = twips::height(Picture2);
     const double w = twips::width(Picture2);
-    for (double y = h; y >= 0; y -= 1) {
-        v += 0.09;
-        Picture2->Line(0, y, w, y, Shade(v));
-    }
+    Picture2->GradientLines(true, h, 0, 0, w, [](int k) { return Shade(200 + 0.09 * (k + 1)); });
     Picture2->Line(0, 0, w, 0, QColor(0xC7, 0xC4, 0xEE)); // the line across its top edge
 
     splashStartTime = vbclock::secondsSinceMidnight();

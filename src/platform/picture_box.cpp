@@ -35,6 +35,7 @@ PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent) {
 
 void PictureBox::setBackColor(const QColor& c) {
     backColor_ = c;
+    if (!sourcePicture_.isNull() && sourcePicture_.hasAlphaChannel()) setPicture(sourcePicture_);
     // Changing the back colour of a surface clears it, as it always has.
     Cls();
 }
@@ -142,6 +143,31 @@ void PictureBox::PaintPicture(const QImage& picture, double x, double y, double 
     update();
 }
 
+void PictureBox::GradientLines(bool rows, double from, double to, double crossFrom, double crossTo,
+                               const std::function<QColor(int)>& colourOf) {
+    ensureImageSize();
+    QPainter p(&image_);
+    const int step = to >= from ? 1 : -1;
+    const int count = static_cast<int>(std::floor(std::abs(to - from))) + 1;
+    auto pixelOf = [rows](double pos) { return rows ? twips::toPixelsY(pos) : twips::toPixelsX(pos); };
+    const int c1 = rows ? twips::toPixelsX(crossFrom) : twips::toPixelsY(crossFrom);
+    const int c2 = rows ? twips::toPixelsX(crossTo) : twips::toPixelsY(crossTo);
+    for (int k = 0; k < count; ++k) {
+        const int px = pixelOf(from + k * step);
+        if (k + 1 < count && pixelOf(from + (k + 1) * step) == px) continue;
+        p.setPen(colourOf(k));
+        if (rows)
+            p.drawLine(c1, px, c2, px);
+        else
+            p.drawLine(px, c1, px, c2);
+    }
+    update();
+    if (count > 0) {
+        currentX = rows ? crossTo : from + (count - 1) * step;
+        currentY = rows ? from + (count - 1) * step : crossTo;
+    }
+}
+
 QColor PictureBox::Point(double x, double y) const {
     const QPoint at = twips::toPixels(x, y);
     if (!image_.rect().contains(at)) return {};
@@ -157,11 +183,24 @@ void PictureBox::MaskRect(double x, double y, double width, double height, const
 }
 
 void PictureBox::setPicture(const QImage& picture) {
-    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    // Transparent parts of a picture show the surface's back colour.
+    sourcePicture_ = picture;
+    if (picture.hasAlphaChannel()) {
+        QImage opaque(picture.size(), QImage::Format_RGB32);
+        opaque.fill(backColor_);
+        QPainter p(&opaque);
+        p.drawImage(0, 0, picture);
+        picture_ = opaque;
+    } else {
+        picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    }
     Cls();
 }
 
-void PictureBox::clearPicture() { picture_ = QImage(); }
+void PictureBox::clearPicture() {
+    picture_ = QImage();
+    sourcePicture_ = QImage();
+}
 
 void PictureBox::autoSizeToPicture() {
     if (picture_.isNull()) return;

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -46,6 +47,11 @@ public:
     void PaintPicture(const QImage& picture, double x, double y, double width = 0, double height = 0);
     // The colour of the pixel under (x, y).
     QColor Point(double x, double y) const;
+    // Draws the lines of a gradient one twip apart, from `from` towards `to` (either direction), each
+    // across [crossFrom, crossTo]; line k (from 0) takes colourOf(k). Horizontal lines when rows is true,
+    // vertical otherwise. Of the lines that fall on one pixel only the last drawn shows, so only it is drawn.
+    void GradientLines(bool rows, double from, double to, double crossFrom, double crossTo,
+                       const std::function<QColor(int)>& colourOf);
     // Applies a mask-pen rectangle: a bitwise AND of the colour with the pixels beneath.
     void MaskRect(double x, double y, double width, double height, const QColor& color);
 
@@ -95,7 +101,8 @@ private:
     bool border_ = false;
     bool pressedInside_ = false;
     QFont font_;
-    QImage picture_;
+    QImage picture_;       // the background picture as shown (opaque)
+    QImage sourcePicture_; // as given, with any transparency
     QImage image_;
 };
 

@@ -1,0 +1,85 @@
+#include "platform/image_control.h"
+
+#include "platform/picture_box.h"
+#include "platform/twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ImageControl::ImageControl(QWidget* parent, const QString& name) : QWidget(parent) {
+    if (!name.isEmpty()) setObjectName(name);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void ImageControl::setPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+void ImageControl::autoSize() {
+    if (picture_.isNull()) return;
+    twips::setWidth(this, twips::fromPixelsX(picture_.width() + (border_ ? 2 : 0)));
+    twips::setHeight(this, twips::fromPixelsY(picture_.height() + (border_ ? 2 : 0)));
+}
+
+void ImageControl::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect inner = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+    if (!picture_.isNull()) {
+        if (stretch_)
+            p.drawImage(inner, picture_);
+        else
+            p.drawImage(inner.topLeft(), picture_);
+    }
+    if (border_) {
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* e) {
+    emit mouseDown(vbButton(e->button()), vbShift(e->modifiers()), twips::fromPixelsX(e->position().x()),
+                   twips::fromPixelsY(e->position().y()));
+}
+
+void ImageControl::mouseMoveEvent(QMouseEvent* e) {
+    emit mouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), twips::fromPixelsX(e->position().x()),
+                   twips::fromPixelsY(e->position().y()));
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* e) {
+    emit mouseUp(vbButton(e->button()), vbShift(e->modifiers()), twips::fromPixelsX(e->position().x()),
+                 twips::fromPixelsY(e->position().y()));
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void ImageControl::mouseDoubleClickEvent(QMouseEvent* e) {
+    emit doubleClicked();
+    mousePressEvent(e);
+}
+
+ShapeControl::ShapeControl(QWidget* parent, const QString& name) : QWidget(parent) {
+    if (!name.isEmpty()) setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeControl::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (maskOver_) {
+        // What lies beneath, ANDed with the fill colour.
+        const QRect beneath(maskOver_->mapFrom(parentWidget(), pos()), size());
+        QImage tinted = maskOver_->image().copy(beneath);
+        QPainter t(&tinted);
+        t.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        t.fillRect(tinted.rect(), fill_);
+        t.end();
+        p.drawImage(0, 0, tinted);
+    } else {
+        p.fillRect(rect(), fill_);
+    }
+    if (border_.isValid()) {
+        p.setPen(border_);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}

@@ -1,0 +1,115 @@
+// Placing the reader window's panels from its client size, and the gradients of its frame.
+#include "app/splash_window.h"
+#include "platform/auto_label.h"
+#include "platform/image_control.h"
+#include "platform/picture_box.h"
+#include "platform/twips.h"
+#include "reader/reader_window.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+void Form1::PaintMenuBar() {
+    const double h = twips::height(PictureMenu);
+    PictureMenu->GradientLines(true, h, 0, 0, twips::width(PictureMenu), [](int k) { return Shade(100 + 0.7 * (k + 1)); });
+}
+
+void Form1::PaintStatusBar() {
+    const double h = twips::height(PictureButtom);
+    PictureButtom->GradientLines(true, h, 0, 0, twips::width(PictureButtom),
+                                 [](int k) { return Shade(150 + 0.7 * (k + 1)); });
+}
+
+void Form1::PaintFrameLeftStrip() {
+    const double pageTop = twips::top(PictureMessages);
+    Surface->GradientLines(false, 0, 250, pageTop, twips::top(PictureButtom) - 75,
+                           [](int k) { return Shade(50 + 2.0 * (k + 1)); });
+}
+
+void Form1::PaintFrame() {
+    Surface->Cls();
+    PaintFrameLeftStrip();
+    const double containerLeft = twips::left(PictureScrollContainer);
+    if (containerLeft <= 0) return;
+    const double step = 215 / containerLeft;
+    const double pageTop = twips::top(PictureMessages);
+    Surface->GradientLines(false, 0, containerLeft, pageTop - 100, pageTop,
+                           [step](int k) { return Shade(100 + step * k); });
+}
+
+// The page background picture, centred in the text area, becomes the page's background.
+void Form1::PaintPageBackground() {
+    const QImage& picture = Picture9->image();
+    PictureMessages->PaintPicture(picture, textAreaWidth() / 2 - twips::width(Picture9) / 2,
+                                  twips::height(PictureMessages) / 2 - twips::height(Picture9) / 2);
+    PictureMessages->setPicture(PictureMessages->image());
+}
+
+void Form1::LayoutPanels() {
+    const double scaleWidth = twips::clientWidth(this);
+    const double scaleHeight = twips::clientHeight(this);
+
+    twips::setLeft(LabelButtom, 150);
+    twips::setGeometry(PictureButtom, 0, scaleHeight - 300, scaleWidth, 300);
+    twips::setTop(LabelButtom, twips::height(PictureButtom) / 2 - LabelButtom->heightTwips() / 2);
+    twips::setGeometry(PictureMenu, 0, 0, scaleWidth, twips::height(PictureMenu));
+    CloseMenus();
+
+    // Placing stops at the first size that comes out negative (a window too small for its panels);
+    // the panel, the page and the scroll bar are shown in any case.
+    [&] {
+        const double panelTop = twips::height(PictureMenu) + 50;
+        const double panelHeight = scaleHeight - twips::height(PictureButtom) - panelTop - 40;
+        if (panelHeight < 0) return;
+        twips::setGeometry(PictureFinfBookmark, scaleWidth - twips::width(PictureFinfBookmark), panelTop,
+                           twips::width(PictureFinfBookmark), panelHeight);
+        PictureFinfBookmark_Resize();
+        twips::setTop(PictureTitle, twips::height(PictureMenu) + 75);
+
+        const double pageTop = twips::top(PictureTitle) + twips::height(PictureTitle) + 175;
+        const double pageHeight = scaleHeight - pageTop - twips::height(PictureButtom);
+        if (pageHeight < 0) return;
+        twips::setGeometry(PictureMessages, 100, pageTop, scaleWidth, pageHeight);
+
+        const double containerWidth = twips::left(PictureScroll[1]) + twips::width(PictureScroll[1]);
+        const double containerHeight = pageHeight - 100;
+        if (containerHeight < 0) return;
+        twips::setGeometry(PictureScrollContainer, twips::left(PictureFinfBookmark) - containerWidth, pageTop,
+                           containerWidth, containerHeight);
+        PictureScrollContainer_Resize();
+        PictureScrollContainer->raise();
+
+        twips::setLeft(PictureTitle, (twips::left(PictureScrollContainer) + twips::width(PictureScrollContainer)) / 2 -
+                                         twips::width(PictureTitle) / 2);
+        twips::setTop(PictureYears, pageTop - 100 - twips::height(PictureYears));
+        twips::setLeft(PictureYears, twips::left(PictureScrollContainer) + twips::width(PictureScrollContainer) -
+                                         twips::width(PictureYears));
+
+        const double text2Height = (twips::height(PictureFinfBookmark) - twips::top(Text2) - 2 * twips::height(Text3) - 120) / 2;
+        if (text2Height < 0) return;
+        twips::setHeight(Text2, text2Height);
+        twips::setTop(Text3, twips::top(Text2) + twips::height(Text2) + 80);
+        twips::setTop(Label4, twips::top(Text3) + 75);
+        for (QPushButton* b : {CommandRename, CommandBookmark, CommandDelete}) twips::setTop(b, twips::top(Text3) + 20);
+        twips::setTop(List2, twips::top(Text3) + twips::height(Text3) + 40);
+        const double listHeight = twips::height(PictureFinfBookmark) - twips::top(List2) - 30;
+        if (listHeight < 0) return;
+        twips::setHeight(List2, listHeight);
+        const double gap = twips::height(CommandBookmark) - 2 * twips::height(PictureList2Move[1]);
+        twips::setTop(PictureList2Move[1], twips::top(CommandBookmark) + gap / 2);
+        twips::setTop(PictureList2Move[2], twips::top(CommandBookmark) + twips::height(CommandBookmark) -
+                                               twips::height(PictureList2Move[2]) - gap / 2 + 10);
+    }();
+
+    PictureFinfBookmark->show();
+    PictureMessages->show();
+    PictureScrollContainer->show();
+    PictureMenu->raise();
+}
+
+void Form1::PictureFinfBookmark_Resize() {
+    const double h = twips::height(PictureFinfBookmark) - twips::top(Text2);
+    if (h >= 0) twips::setHeight(Text2, h);
+}

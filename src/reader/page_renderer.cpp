@@ -1,0 +1,97 @@
+// The page: drawn from the display-line table, one display line per line height.
+#include "app/message_store.h"
+#include "platform/auto_label.h"
+#include "platform/image_control.h"
+#include "platform/picture_box.h"
+#include "platform/resources.h"
+#include "platform/twips.h"
+#include "platform/vb_math.h"
+#include "reader/reader_window.h"
+
+namespace {
+const QColor kText(0x00, 0x00, 0x40);
+const QColor kRule(0xC7, 0xC4, 0xEE);
+} // namespace
+
+double Form1::textAreaWidth() const { return twips::left(PictureScrollContainer) - twips::left(PictureMessages); }
+
+double Form1::thumbLowest() const {
+    return twips::top(PictureScroll[3]) - 30 - twips::height(PictureScroll[2]);
+}
+
+void Form1::MeasureLines() {
+    PictureMessages->Cls();
+    const double y0 = PictureMessages->currentY;
+    PictureMessages->Print(QStringLiteral("Kestrava Messages"));
+    lineHeight = static_cast<int>(PictureMessages->currentY - y0);
+    if (lineHeight > 0)
+        linesPerPage = static_cast<int>(vbmath::wholePart(twips::height(PictureMessages) / lineHeight)) - 1;
+    trackLength = static_cast<int>((twips::top(PictureScroll[3]) - 30 - twips::height(PictureScroll[2])) - trackTop);
+    if (linesPerPage != 0)
+        pageCount = static_cast<int>(vbmath::roundHalfEven(static_cast<double>(messageStore().count) / linesPerPage));
+    PictureMessages->Cls();
+}
+
+void Form1::DrawPage() {
+    HideSelection();
+    endShown = false;
+    const MessageStore& store = messageStore();
+    if (topLine <= 0) {
+        topLine = 1;
+        twips::setTop(PictureScroll[2], trackTop);
+        return;
+    }
+    if (topLine > store.count) {
+        topLine = store.count;
+        twips::setTop(PictureScroll[2], thumbLowest());
+        return;
+    }
+
+    PictureBox* page = PictureMessages;
+    page->Cls();
+    if (topLine > store.count - linesPerPage) {
+        page->clearPicture();
+        page->Cls();
+    }
+    if (pageCount != 0 && linesPerPage != 0)
+        twips::setTop(PictureScroll[2], trackTop + (static_cast<double>(trackLength) / pageCount) *
+                                                       (static_cast<double>(topLine) / linesPerPage));
+    rightLimit = static_cast<int>(textAreaWidth() - 300);
+    const int last = topLine + linesPerPage;
+    for (int i = topLine; i <= last; ++i) {
+        // Entries past the end of the table read as empty lines, as the fixed-size table always gave.
+        const QString line = i < store.displayLines.size() ? store.line(i) : QString();
+        page->setForeColor(kText);
+        page->setFontItalic(false);
+        page->currentX = 100;
+        page->setFontBold(vbmath::isYearLine(line));
+        page->Print(vbmath::trimSpaces(line));
+        const double y = page->currentY;
+        if (line.isEmpty()) {
+            page->Line(100, y - 150, rightLimit, y - 150, kRule);
+            page->currentX = 100;
+        }
+        if (i == store.count) {
+            page->currentY = y;
+            endShown = true;
+            page->Line(100, y + 100, rightLimit, y + 100, kRule);
+            page->Line(100, y + 220, rightLimit, y + 220, kRule);
+            const QImage& closing = Picture1->picture();
+            const double pictureWidth = twips::fromPixelsX(closing.width());
+            const double pictureHeight = twips::fromPixelsY(closing.height());
+            page->PaintPicture(closing, (textAreaWidth() - pictureWidth) / 2, y + 720);
+            page->setForeColor(kText);
+            page->currentY = y + 720 + pictureHeight + 100;
+            page->setFontItalic(true);
+            page->setFontSize(11);
+            QFont ruler = page->drawFont();
+            LabelFontSize->setLabelFont(ruler);
+            LabelFontSize->setCaption(resources::string(108));
+            page->currentX = (textAreaWidth() - LabelFontSize->widthTwips()) / 2;
+            page->Print(resources::string(108));
+            page->setFontSize(fontSize);
+            return;
+        }
+        page->currentY = y;
+    }
+}
