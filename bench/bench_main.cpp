@@ -3,6 +3,7 @@
 #include "app/message_store.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
+#include "platform/picture_box.h"
 #include "reader/reader_window.h"
 
 #include <QApplication>
@@ -28,6 +29,30 @@ void StoreBuild(benchmark::State& state) {
     state.counters["display_lines"] = messageStore().count;
 }
 BENCHMARK(StoreBuild)->Unit(benchmark::kMillisecond);
+
+// One redraw of a full 1920 x 1080 window at the largest text size, as every arrow step and drag does.
+void DrawPageLarge1920x1080(benchmark::State& state) {
+    QTemporaryDir dir;
+    appfolder::set(dir.path());
+    Form1 form;
+    QString error;
+    if (!BuildMessageStore(form, &error)) state.SkipWithError(qPrintable(error));
+    finishMessageStore(messageTempFile());
+    form.show();
+    form.resize(1920, 1080);
+    QApplication::processEvents();
+    form.fontSize = 14;
+    form.PictureMessages->setFontSize(14);
+    form.MeasureLines();
+    int top = 1;
+    for (auto _ : state) {
+        form.topLine = top;
+        form.DrawPage();
+        top = top % 1000 + 7;
+    }
+    state.counters["lines_per_page"] = form.linesPerPage;
+}
+BENCHMARK(DrawPageLarge1920x1080)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

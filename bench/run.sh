@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset ci >/dev/null
 cmake --build --preset ci --target kestrava_bench -j"$(nproc)" >/dev/null
-out=$(QT_QPA_PLATFORM=offscreen build/ci/bench/kestrava_bench --benchmark_format=csv 2>/dev/null)
+out=$(QT_QPA_PLATFORM=offscreen build/ci/bin/kestrava_bench --benchmark_format=csv 2>/dev/null)
 declare -A budget=([StoreBuild]=30 [DrawPageLarge1920x1080]=4)
 status=0
 printf '%-28s %12s %10s\n' benchmark "time (ms)" "budget"

@@ -101,6 +101,19 @@ void fail(const QString& what) {
     std::exit(1);
 }
 
+namespace {
+std::function<void()> g_endProgram;
+}
+
+void endProgram() {
+    if (g_endProgram)
+        g_endProgram();
+    else
+        QApplication::quit();
+}
+
+void setEndProgram(std::function<void()> end) { g_endProgram = std::move(end); }
+
 void setMinimumSplashSeconds(double seconds) { g_minimumSplashSeconds = seconds; }
 
 } // namespace Module1

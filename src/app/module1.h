@@ -2,6 +2,7 @@
 // Module1: the program's start-up, the hand-over from the splash window to the reader window, and the
 // windows that live for the whole run.
 #include <QString>
+#include <functional>
 
 class Form1;
 class Form4;
@@ -29,6 +30,10 @@ void splashUnloaded();
 
 // Ends the program with an error report naming the file and the reason.
 [[noreturn]] void fail(const QString& what);
+
+// Ends the program at once, as closing the reader window does; tests replace it.
+void endProgram();
+void setEndProgram(std::function<void()> end);
 
 // Replaces the minimum splash time (tests shorten it).
 void setMinimumSplashSeconds(double seconds);

@@ -12,12 +12,16 @@
 #include "platform/text_file.h"
 #include "platform/twips.h"
 #include "reader/reader_pictures.h"
+#include "settings/window_settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -421,6 +425,8 @@ void Form1::Form_Activate() {
     PaintStatusBar();
     if (firstActivationDone) return;
 
+    const QString settingsFile = appfolder::file(Moduleini::kIniFileName);
+    if (QFileInfo::exists(settingsFile)) LoadWindowSettingsIntoWindow(settingsFile);
     Module1::closeSplash();
     LayoutPanels();
     MeasureLines();
@@ -476,9 +482,32 @@ void Form1::Form_Resize() {
     resizing_ = false;
 }
 
-void Form1::Form_QueryUnload() {}
+void Form1::LoadWindowSettingsIntoWindow(const QString& settingsFile) {
+    const Moduleini::WindowPlacement current{twips::windowWidth(this), twips::windowHeight(this),
+                                             twips::windowLeft(this), twips::windowTop(this)};
+    Moduleini::WindowPlacement saved =
+        Moduleini::LoadWindowSettings(settingsFile, current, &globals::textSizeSetting, QLocale());
+    // A window larger than the screen, or placed off it, would be lost to its user.
+    if (const QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        saved = Moduleini::FitOnScreen(saved, QRectF(twips::fromPixelsX(area.x()), twips::fromPixelsY(area.y()),
+                                                     twips::fromPixelsX(area.width()),
+                                                     twips::fromPixelsY(area.height())));
+    }
+    if (saved.width != current.width || saved.height != current.height)
+        twips::setWindowSize(this, saved.width, saved.height);
+    twips::setWindowPosition(this, saved.left, saved.top);
+}
 
-void Form1::Form_Unload() { QApplication::quit(); }
+void Form1::Form_QueryUnload() {
+    const QScreen* s = screen();
+    if (!s) return;
+    Moduleini::SaveWindowSettings(appfolder::file(Moduleini::kIniFileName), twips::windowWidth(this),
+                                  twips::windowHeight(this), twips::fromPixelsX(s->geometry().width()),
+                                  twips::fromPixelsY(s->geometry().height()), QLocale());
+}
+
+void Form1::Form_Unload() { Module1::endProgram(); }
 
 void Form1::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);

@@ -39,6 +39,8 @@ public:
     void Form_Activate();
     void Form_Resize();
     void Form_QueryUnload();
+    // Applies the saved size and position (and reads the saved text size) at the first activation.
+    void LoadWindowSettingsIntoWindow(const QString& settingsFile);
     void Form_Unload();
 
     // ---- layout (layout.cpp)

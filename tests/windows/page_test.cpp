@@ -1,0 +1,176 @@
+#include "app/message_store.h"
+#include "platform/image_control.h"
+#include "platform/picture_box.h"
+#include "platform/twips.h"
+#include "reader/reader_window.h"
+#include "settings/window_settings.h"
+#include "windows/reader_fixture.h"
+
+#include <QFile>
+#include <QScreen>
+#include <QTest>
+
+class PageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void thumbFollowsTheTopLine();
+    void topLineOutOfRangeIsClampedWithoutARedraw();
+    void lastLineShowsTheClosingDecoration();
+    void backgroundPictureGoesOnlyWhenThePageReachesTheEnd();
+    void blankLinesAreDrawnAsSeparators();
+    void resizingKeepsTheTopLineAndRelaysOut();
+    void windowReopensAtItsSavedSizeCentred();
+    void badSettingsFilesOpenASaneWindow_data();
+    void badSettingsFilesOpenASaneWindow();
+};
+
+void PageTest::thumbFollowsTheTopLine() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    QCOMPARE(f->topLine, 1);
+    QVERIFY(f->lineHeight > 0);
+    QVERIFY(f->linesPerPage > 5);
+    QCOMPARE(f->pageCount, qRound(double(messageStore().count) / f->linesPerPage));
+    for (int top : {1, 200, 1000}) {
+        f->topLine = top;
+        f->DrawPage();
+        const double expected = f->trackTop + (double(f->trackLength) / f->pageCount) * (double(top) / f->linesPerPage);
+        QCOMPARE(twips::top(f->PictureScroll[2]), expected);
+    }
+}
+
+void PageTest::topLineOutOfRangeIsClampedWithoutARedraw() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    f->topLine = 300;
+    f->DrawPage();
+    const QImage before = f->PictureMessages->image();
+
+    f->topLine = 0;
+    f->DrawPage();
+    QCOMPARE(f->topLine, 1);
+    QCOMPARE(twips::top(f->PictureScroll[2]), f->trackTop);
+    QCOMPARE(f->PictureMessages->image(), before);
+
+    f->topLine = messageStore().count + 5;
+    f->DrawPage();
+    QCOMPARE(f->topLine, messageStore().count);
+    QCOMPARE(twips::top(f->PictureScroll[2]), f->thumbLowest());
+    QCOMPARE(f->PictureMessages->image(), before);
+}
+
+void PageTest::lastLineShowsTheClosingDecoration() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    f->topLine = messageStore().count;
+    f->DrawPage();
+    QVERIFY(f->endShown);
+    // The two closing rules lie 100 and 220 twips below the top of the row after the last line.
+    const double y = f->lineHeight;
+    QCOMPARE(f->PictureMessages->Point(1000, y + 100), QColor(0xC7, 0xC4, 0xEE));
+    QCOMPARE(f->PictureMessages->Point(1000, y + 220), QColor(0xC7, 0xC4, 0xEE));
+    QVERIFY(f->PictureMessages->Point(1000, y + 160) != QColor(0xC7, 0xC4, 0xEE));
+    // The splash picture is centred under them.
+    const QImage& closing = f->Picture1->picture();
+    const double left = (f->textAreaWidth() - twips::fromPixelsX(closing.width())) / 2;
+    const QPoint inPicture(closing.width() / 2, closing.height() / 2);
+    QCOMPARE(f->PictureMessages->Point(left + twips::fromPixelsX(inPicture.x()), y + 720 + twips::fromPixelsY(inPicture.y())),
+             closing.pixelColor(inPicture));
+    QCOMPARE(f->PictureMessages->fontSize(), double(f->fontSize));
+
+    // One line earlier the end is still shown; a page that stops short of it is not.
+    f->topLine = messageStore().count - f->linesPerPage;
+    f->DrawPage();
+    QVERIFY(f->endShown);
+    f->topLine = messageStore().count - f->linesPerPage - 1;
+    f->DrawPage();
+    QVERIFY(!f->endShown);
+}
+
+void PageTest::backgroundPictureGoesOnlyWhenThePageReachesTheEnd() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    const int count = messageStore().count;
+    f->topLine = count - f->linesPerPage;
+    f->DrawPage();
+    QVERIFY(f->PictureMessages->hasPicture());
+    f->topLine = count - f->linesPerPage + 1;
+    f->DrawPage();
+    QVERIFY(!f->PictureMessages->hasPicture());
+    f->topLine = 1;
+    f->DrawPage();
+    QVERIFY(!f->PictureMessages->hasPicture()); // stays off until the next resize
+    f->resize(f->width() + 20, f->height());
+    QTRY_VERIFY(f->PictureMessages->hasPicture());
+}
+
+void PageTest::blankLinesAreDrawnAsSeparators() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    // Line 2 of the text is the blank line after "1984": its rule lies 150 twips above row 3's top.
+    QVERIFY(messageStore().line(2).isEmpty());
+    f->topLine = 1;
+    f->DrawPage();
+    QCOMPARE(f->PictureMessages->Point(2000, 2 * f->lineHeight - 150), QColor(0xC7, 0xC4, 0xEE));
+    QVERIFY(f->PictureMessages->Point(2000, 1 * f->lineHeight - 150) != QColor(0xC7, 0xC4, 0xEE));
+    QCOMPARE(f->rightLimit, int(f->textAreaWidth() - 300));
+}
+
+void PageTest::resizingKeepsTheTopLineAndRelaysOut() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    f->topLine = 250;
+    f->DrawPage();
+    const int linesBefore = f->linesPerPage;
+    f->resize(f->width() + 150, f->height() + 150);
+    QTRY_VERIFY(f->linesPerPage > linesBefore);
+    QCOMPARE(f->topLine, 250);
+    QCOMPARE(twips::left(f->PictureFinfBookmark), twips::clientWidth(f) - twips::width(f->PictureFinfBookmark));
+    QCOMPARE(twips::left(f->PictureScrollContainer) + twips::width(f->PictureScrollContainer),
+             twips::left(f->PictureFinfBookmark));
+    const double expected = f->trackTop + (double(f->trackLength) / f->pageCount) * (250.0 / f->linesPerPage);
+    QCOMPARE(twips::top(f->PictureScroll[2]), expected);
+}
+
+void PageTest::windowReopensAtItsSavedSizeCentred() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    QVERIFY(!QFile::exists(reader.folder().file(QStringLiteral("KesvMesgs.ini"))));
+    twips::setWindowSize(f, 9000, 6000);
+    reader.restart();
+    f = reader.form();
+    QCOMPARE(twips::windowWidth(f), 9000.0);
+    QCOMPARE(twips::windowHeight(f), 6000.0);
+    const QRect screen = f->screen()->geometry();
+    const QRect frame = f->frameGeometry();
+    QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 2);
+}
+
+void PageTest::badSettingsFilesOpenASaneWindow_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("garbage values") << QByteArray("[Settings]\r\nForm1W=abc\r\nForm1H=-5\r\nForm1L=x\r\n");
+    QTest::newRow("tiny") << QByteArray("[Settings]\r\nForm1W=10\r\nForm1H=10\r\n");
+    QTest::newRow("huge and off screen")
+        << QByteArray("[Settings]\r\nForm1W=9999999\r\nForm1H=9999999\r\nForm1L=-500000\r\nForm1T=800000\r\n");
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe[Set\x01\r\n=\x00\x00", 14);
+}
+
+void PageTest::badSettingsFilesOpenASaneWindow() {
+    QFETCH(QByteArray, content);
+    ReaderFixture reader;
+    QFile ini(reader.folder().file(QStringLiteral("KesvMesgs.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(content);
+    ini.close();
+    reader.restart();
+    Form1* f = reader.form();
+    QVERIFY(twips::windowWidth(f) >= 7000 - 15);
+    QVERIFY(twips::windowHeight(f) >= 5300 - 15);
+    const QRect area = f->screen()->availableGeometry();
+    QVERIFY(f->frameGeometry().width() <= qMax(area.width(), twips::toPixelsX(7000)));
+    QVERIFY(area.intersects(f->frameGeometry()));
+    QVERIFY(f->linesPerPage > 0);
+}
+
+QTEST_MAIN(PageTest)
+#include "page_test.moc"

@@ -1,0 +1,23 @@
+#pragma once
+// A reader window as the program starts it: the message store built from the shipped text, the window
+// shown at its design size and its first activation done. The app folder is a fresh temporary folder.
+#include "windows/test_support.h"
+
+#include <memory>
+
+class Form1;
+
+class ReaderFixture {
+public:
+    ReaderFixture();
+    ~ReaderFixture();
+    Form1* form() const { return form_.get(); }
+    const TempAppFolder& folder() const { return folder_; }
+    // Builds and shows a fresh window over the same app folder (as a restart does).
+    void restart();
+
+private:
+    void start();
+    TempAppFolder folder_;
+    std::unique_ptr<Form1> form_;
+};
