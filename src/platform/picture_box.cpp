@@ -56,10 +56,14 @@ void PictureBox::ensureImageSize() {
 
 void PictureBox::Cls() {
     ensureImageSize();
-    image_.fill(backColor_);
-    if (!picture_.isNull()) {
-        QPainter p(&image_);
-        p.drawImage(0, 0, picture_);
+    if (picture_.size() == image_.size()) {
+        image_ = picture_; // shared until the next drawing detaches it: one copy instead of fill and paint
+    } else {
+        image_.fill(backColor_);
+        if (!picture_.isNull()) {
+            QPainter p(&image_);
+            p.drawImage(0, 0, picture_);
+        }
     }
     currentX = 0;
     currentY = 0;
