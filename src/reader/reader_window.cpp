@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/module1.h"
 #include "app/splash_window.h"
+#include "features/notes_window.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
 #include "platform/events.h"
@@ -507,7 +508,11 @@ void Form1::Form_QueryUnload() {
                                   twips::fromPixelsY(s->geometry().height()), QLocale());
 }
 
-void Form1::Form_Unload() { Module1::endProgram(); }
+void Form1::Form_Unload() {
+    // Notes typed in an open Notes window are kept, also when the reader window is closed first.
+    notes::SaveOpenNotes();
+    Module1::endProgram();
+}
 
 void Form1::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);

@@ -1,0 +1,56 @@
+#include "features/notes_file.h"
+
+#include "platform/code_page.h"
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+} // namespace
+
+namespace notesfile {
+
+QByteArray EncodeNotes(const QString& text) {
+    QString fileText = text;
+    fileText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    fileText.replace(u'\n', QStringLiteral("\r\n"));
+    fileText += QStringLiteral("\r\n");
+    // Notes that begin with the three characters whose Windows-1252 bytes spell the mark would be read
+    // back as UTF-8; they go out as UTF-8 too.
+    if (cp1252::canEncode(fileText)) {
+        QByteArray bytes = cp1252::encode(fileText);
+        if (!bytes.startsWith(kUtf8Mark)) return bytes;
+    }
+    return kUtf8Mark + fileText.toUtf8();
+}
+
+QString DecodeNotes(const QByteArray& bytes) {
+    QString text =
+        bytes.startsWith(kUtf8Mark) ? QString::fromUtf8(bytes.mid(kUtf8Mark.size())) : cp1252::decode(bytes);
+    if (text.endsWith(QStringLiteral("\r\n"))) text.chop(2);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+bool ReadNotes(const QString& path, QString* text, QString* error) {
+    QByteArray bytes;
+    if (!textfile::readBytes(path, &bytes, error)) return false;
+    *text = DecodeNotes(bytes);
+    return true;
+}
+
+bool WriteNotes(const QString& path, const QString& text, QString* error) {
+    return textfile::writeBytes(path, EncodeNotes(text), error);
+}
+
+bool DeleteNotes(const QString& path, QString* error) {
+    QFile file(path);
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return true;
+    if (file.remove()) return true;
+    if (error) *error = file.errorString();
+    return false;
+}
+
+} // namespace notesfile

@@ -1,0 +1,29 @@
+#pragma once
+// Notes.Dat, the file in the app folder that keeps the user's notes: the notes text followed by one
+// CR LF, line breaks as CR LF. Written in Windows-1252 when every character has a byte there (as the
+// program's other files are); otherwise as UTF-8 behind a byte-order mark, so that no typed character
+// is ever turned into '?'. Reading honours the mark and takes Windows-1252 without it.
+#include <QByteArray>
+#include <QString>
+
+namespace notesfile {
+
+// The file's name in the app folder; address it through appfolder::file.
+inline const QString kFileName = QStringLiteral("Notes.Dat");
+
+// The file's bytes for a notes text whose line breaks are LF (as the editor gives them).
+QByteArray EncodeNotes(const QString& text);
+
+// The notes text in a file's bytes: a final CR LF dropped, CR LF line breaks turned into LF.
+QString DecodeNotes(const QByteArray& bytes);
+
+// Reads the notes file. False with *error (the reason, without the file name) when it cannot be read.
+bool ReadNotes(const QString& path, QString* text, QString* error = nullptr);
+
+// Writes the notes file whole and safely: a half-written file never replaces the old one.
+bool WriteNotes(const QString& path, const QString& text, QString* error = nullptr);
+
+// Deletes the notes file; a file that is not there is no failure.
+bool DeleteNotes(const QString& path, QString* error = nullptr);
+
+} // namespace notesfile

@@ -1,0 +1,120 @@
+#include "features/notes_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace notesfile;
+
+namespace {
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+const QByteArray kMark("\xEF\xBB\xBF");
+} // namespace
+
+TEST(NotesFile, WritesTheTextAndOneCrLfInWindows1252WhenEveryCharacterFits) {
+    struct Case {
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {QStringLiteral("one line"), "one line\r\n"},
+        {QStringLiteral("two\nlines"), "two\r\nlines\r\n"},
+        {QStringLiteral("break at the end\n"), "break at the end\r\n\r\n"},
+        {QStringLiteral("\n\nafter two breaks"), "\r\n\r\nafter two breaks\r\n"},
+        {QStringLiteral("été € Œ\u00A0!"), "\xE9t\xE9 \x80 \x8C\xA0!\r\n"},
+        {QStringLiteral("already\r\nCR LF"), "already\r\nCR LF\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EncodeNotes(c.text), c.bytes) << c.text.toStdString();
+}
+
+TEST(NotesFile, WritesUtf8WithAMarkWhenACharacterIsOutsideWindows1252) {
+    EXPECT_EQ(EncodeNotes(QStringLiteral("Māra 中\nx")), kMark + QStringLiteral("Māra 中\r\nx\r\n").toUtf8());
+    // Windows-1252 text that happens to begin with the mark's three characters would be misread.
+    const QString markLike = QString::fromLatin1("\xEF\xBB\xBF"
+                                                 "abc");
+    EXPECT_EQ(EncodeNotes(markLike), kMark + (markLike + QStringLiteral("\r\n")).toUtf8());
+}
+
+TEST(NotesFile, EveryTextComesBackExactly) {
+    const QString texts[] = {
+        QStringLiteral("x"),
+        QStringLiteral("two\nlines"),
+        QStringLiteral("ends with a break\n"),
+        QStringLiteral("\n"),
+        QStringLiteral("\n\n  spaces and\ttabs  \n"),
+        QStringLiteral("été € Œ\u00A0« »"),
+        QStringLiteral("Māra 中文 ✓\nsecond"),
+        QString::fromLatin1("\xEF\xBB\xBF"
+                            "abc"),
+        QString(QChar(0x81)) + QChar(0x9D) + QStringLiteral(" bytes with no character"),
+    };
+    for (const QString& text : texts)
+        EXPECT_EQ(DecodeNotes(EncodeNotes(text)), text) << text.toStdString();
+}
+
+TEST(NotesFile, ReadsFilesWrittenElsewhere) {
+    struct Case {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"", QString()},
+        {"\r\n", QString()},
+        {"no final break", QStringLiteral("no final break")},
+        {"only one final break is dropped\r\n\r\n", QStringLiteral("only one final break is dropped\n")},
+        {"a lone LF\nstays a break\r\n", QStringLiteral("a lone LF\nstays a break")},
+        {"\xE9t\xE9\r\n", QStringLiteral("été")},
+        {kMark + "\xC4\x81\r\n", QStringLiteral("ā")},
+        {kMark, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DecodeNotes(c.bytes), c.text) << c.bytes.toStdString();
+}
+
+TEST(NotesFile, ReadsWritesAndDeletesTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kFileName);
+    QString error;
+    QString text = QStringLiteral("unchanged");
+
+    EXPECT_FALSE(ReadNotes(path, &text, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(text, QStringLiteral("unchanged"));
+    EXPECT_TRUE(DeleteNotes(path, &error)) << "no file is nothing to delete";
+
+    ASSERT_TRUE(WriteNotes(path, QStringLiteral("first\nsecond"), &error));
+    EXPECT_EQ(fileBytes(path), QByteArray("first\r\nsecond\r\n"));
+    ASSERT_TRUE(WriteNotes(path, QStringLiteral("shorter"), &error));
+    EXPECT_EQ(fileBytes(path), QByteArray("shorter\r\n"));
+    ASSERT_TRUE(ReadNotes(path, &text, &error));
+    EXPECT_EQ(text, QStringLiteral("shorter"));
+
+    ASSERT_TRUE(DeleteNotes(path, &error));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty())
+        << "no temporary file left behind";
+}
+
+TEST(NotesFile, AFileThatCannotBeUsedGivesTheReason) {
+    QTemporaryDir dir;
+    // A folder in the file's place cannot be read, replaced or deleted as a file, even by an administrator.
+    const QString blocked = dir.filePath(kFileName);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(kFileName));
+    QString text;
+    QString error;
+    EXPECT_FALSE(ReadNotes(blocked, &text, &error));
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(WriteNotes(blocked, QStringLiteral("x"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(DeleteNotes(blocked, &error));
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(
+        WriteNotes(dir.filePath(QStringLiteral("missing/") + kFileName), QStringLiteral("x"), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
