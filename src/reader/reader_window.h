@@ -75,6 +75,23 @@ public:
 
     // ---- menu bar (menu_bar.cpp)
     void CloseMenus();
+    void PlainMenuTitles();
+    void LabelMenu_MouseMove(int index);
+    void ImageMenu_MouseMove(int index);
+    void ImageMenu_Click(int index);
+    void OpenTextSizePanel();
+    // The rows of the open menu (0 when none is open).
+    int openMenuRows() const;
+    // The commands of the menu rows, named after the hidden native menu items.
+    void mSaveMessagestoHTMLFile_Click();
+    void mSaveMessagestoTextFile_Click();
+    void mNotes_Click();
+    void mAbout_Click();
+    void mOverviewofKestrava_Click();
+    void mOtherLanguagesMessages_Click();
+    void mHolyRosary_Click();
+    void mHideShowPicture_Click();
+    void mSearchLogs_Click();
 
     // ---- text size (text_size.cpp)
     void mSmall_Click();
@@ -82,11 +99,25 @@ public:
     void mLarge_Click();
     // The first activation's restoring of the saved text size and its check mark.
     void RestoreTextSize();
+    void Label8_MouseMove(int index);
+    void Label8_Click(int index);
+    // The check marks of the hidden size items.
+    bool mSmallChecked = true;
+    bool mMediumChecked = false;
+    bool mLargeChecked = false;
 
     // ---- selection (selection.cpp)
     void PlaceSelectionTools();
     // Hides the highlight and the three tool icons; the selected line numbers stay.
     void HideSelection();
+    void PictureMessages_MouseDown(int button, int shift, double x, double y);
+    void PictureMessages_MouseMove(int button, int shift, double x, double y);
+    void PictureMessages_MouseUp(int button, int shift, double x, double y);
+
+    // ---- copy and paste (copy_paste.cpp)
+    void mCopySelectedTexttoClipboard_Click();
+    void mPasteSelectedText_Click();
+    void Text2_DblClick();
 
     // ---- reader state
     int topLine = 1;
@@ -102,6 +133,8 @@ public:
     int clickedLine = 1;
     int pPic4LineNoStartSelect = 0;
     int pPic4LineNoEndSelect = 0;
+    bool selectingFlag = false;  // from a press on the page until its release
+    double pressX = 100;         // x of the press, never left of where the text starts
     int openMenu = 999;
     int lastMenuLabel = 2;
     bool ignoreListClicks = false;
@@ -111,6 +144,9 @@ public:
     bool arrowRepeatFlag = false;
     int dragAnchorY = 0;
     bool thumbPinnedFlag = false;
+    int arrowRepeatIndex = 0;            // the arrow held down: 1 up, 3 down
+    QTimer* arrowRepeatTimer = nullptr;  // paces the arrow repeat, one line a tick
+    bool yearJumpRunning = false;        // guards ListYears_Click against re-entry
 
     // ---- controls
     PictureBox* Surface = nullptr;          // the window's own drawing surface, under every panel
@@ -198,6 +234,8 @@ private:
     void wireScrollBar();
     void wireYears();
     void wireMenuBar();
+    void wireMenuRows();
+    bool menuRowsWired_ = false;
     void wireTextSize();
     void wireSelection();
     void wireCopyPaste();

@@ -1,8 +1,54 @@
-// Selecting lines of the page with the mouse.
+// Selecting lines of the page with the mouse. A selection is a range of display lines plus the
+// highlight Shape1 over the page; the highlight's visibility is what tells the rest of the program that
+// a selection exists.
+#include "platform/clipboard.h"
 #include "platform/image_control.h"
+#include "platform/picture_box.h"
+#include "platform/twips.h"
 #include "reader/reader_window.h"
 
-void Form1::wireSelection() {}
+#include <QListWidget>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr double kHighlightLeft = 50;
+constexpr double kTextLeft = 100; // where the page prints its lines
+
+struct PageRow {
+    double top = 0; // twips from the page's top
+    int line = 0;   // the display line the row shows
+};
+
+// The row under y: rows are one line height apart from y = 0, row k showing line topLine + k. A y on the
+// border of two rows belongs to the upper one. Rows are counted while their top does not pass
+// lastTop, the top of the status bar, so a few rows below the page's bottom edge still count.
+std::optional<PageRow> rowAt(double y, int lineHeight, double lastTop, int topLine) {
+    if (lineHeight <= 0) return std::nullopt;
+    int n = topLine;
+    for (double y0 = 0; y0 <= lastTop; y0 += lineHeight) {
+        if (y0 <= y && y <= y0 + lineHeight) return PageRow{y0, n};
+        ++n;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void Form1::wireSelection() {
+    connect(PictureMessages, &PictureBox::mouseDown, this, [this](int button, int shift, double x, double y) {
+        PictureMessages_MouseDown(button, shift, x, y);
+    });
+    connect(PictureMessages, &PictureBox::mouseMove, this, [this](int button, int shift, double x, double y) {
+        PictureMessages_MouseMove(button, shift, x, y);
+    });
+    connect(PictureMessages, &PictureBox::mouseUp, this, [this](int button, int shift, double x, double y) {
+        PictureMessages_MouseUp(button, shift, x, y);
+    });
+    // A double click is its press and release; it adds nothing of its own.
+}
 
 void Form1::HideSelection() {
     Shape1->hide();
@@ -11,4 +57,84 @@ void Form1::HideSelection() {
     ImagePaste->hide();
 }
 
-void Form1::PlaceSelectionTools() {}
+// Any button starts a selection on the row under the mouse.
+void Form1::PictureMessages_MouseDown(int /*button*/, int /*shift*/, double x, double y) {
+    ListYears->hide();
+    Shape1->hide();
+    // Every press empties the clipboard, so Paste finds text only after a Copy (or another program).
+    clipboard::clear();
+    ImageCopy->hide();
+    ImageHandout->hide();
+    ImagePaste->hide();
+    twips::setLeft(Shape1, kHighlightLeft);
+    twips::setTop(Shape1, y);
+    selectingFlag = true;
+
+    const std::optional<PageRow> row = rowAt(y, lineHeight, twips::top(PictureButtom), topLine);
+    if (!row) return;
+    twips::setGeometry(Shape1, kHighlightLeft, row->top, twips::left(PictureScrollContainer), lineHeight);
+    Shape1->show();
+    pressX = std::max(x, kTextLeft);
+    pPic4LineNoStartSelect = row->line;
+    clickedLine = row->line;
+}
+
+// Only a move with the left button alone extends the selection. On the press row the highlight
+// alternates between a sliver of its own height and the one-row stretch from the press to the mouse,
+// one move event to the next; the release settles it. Below the press row it covers whole rows down to
+// the mouse. A move that would give the highlight a negative size (left of the press, above the press
+// row) stops where it is, keeping what it has set so far.
+void Form1::PictureMessages_MouseMove(int button, int /*shift*/, double x, double y) {
+    CloseMenus();
+    if (button != 1 || !selectingFlag) return;
+
+    if (twips::height(Shape1) < lineHeight) {
+        twips::setHeight(Shape1, lineHeight);
+        twips::setLeft(Shape1, pressX);
+        if (x - pressX < 0) return;
+        twips::setWidth(Shape1, x - pressX);
+    } else {
+        const double height = y - twips::top(Shape1);
+        if (height < 0) return;
+        twips::setHeight(Shape1, height);
+    }
+    if (twips::height(Shape1) > lineHeight)
+        twips::setGeometry(Shape1, kHighlightLeft, twips::top(Shape1), twips::left(PictureScrollContainer),
+                           twips::height(Shape1));
+    Shape1->show();
+    PlaceSelectionTools();
+}
+
+// The selection ends on the row above the release row, and is never shorter than the press row. A
+// release above the press row cancels the highlight and keeps the previous end line.
+void Form1::PictureMessages_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double y) {
+    selectingFlag = false;
+    const std::optional<PageRow> row = rowAt(y, lineHeight, twips::top(PictureButtom), topLine);
+    if (!row) return;
+
+    const double height = row->top - twips::top(Shape1);
+    if (height < 0) {
+        HideSelection();
+        return;
+    }
+    twips::setHeight(Shape1, std::max(height, static_cast<double>(lineHeight)));
+    pPic4LineNoEndSelect = std::max(row->line - 1, pPic4LineNoStartSelect);
+}
+
+// The three tools sit in a row at the right end of the selection's first row: Copy, Handout, Paste.
+void Form1::PlaceSelectionTools() {
+    const double top = twips::top(Shape1) + 10;
+    twips::setGeometry(ImagePaste, twips::left(PictureScrollContainer) - twips::width(ImagePaste) - 150, top,
+                       twips::width(ImagePaste), twips::height(ImagePaste));
+    ImagePaste->show();
+    ImagePaste->raise();
+    twips::setGeometry(ImageHandout, twips::left(ImagePaste) - twips::width(ImageHandout) - 50, top,
+                       twips::width(ImageHandout), twips::height(ImageHandout));
+    ImageHandout->show();
+    ImageHandout->raise();
+    twips::setGeometry(ImageCopy, twips::left(ImageHandout) - twips::width(ImageCopy) - 50, top,
+                       twips::width(ImageCopy), twips::height(ImageCopy));
+    ImageCopy->setBorderSingle(true);
+    ImageCopy->show();
+    ImageCopy->raise();
+}

@@ -1,0 +1,416 @@
+#include "app/globals.h"
+#include "app/message_store.h"
+#include "features/notes_window.h"
+#include "platform/clipboard.h"
+#include "platform/image_control.h"
+#include "platform/picture_box.h"
+#include "platform/twips.h"
+#include "platform/vb_math.h"
+#include "reader/reader_window.h"
+#include "windows/reader_fixture.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// Mouse points on the page, by row and by x in twips; `within` places y inside the row (0 top, 1 bottom).
+QPoint at(const Form1* f, int row, double x, double within = 0.5) {
+    return {twips::toPixelsX(x), twips::toPixelsY((row + within) * f->lineHeight)};
+}
+
+void press(Form1* f, QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(f->PictureMessages, button, Qt::NoModifier, p);
+}
+void release(Form1* f, QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseRelease(f->PictureMessages, button, Qt::NoModifier, p);
+}
+// A move with buttons held (QTest's own move carries no buttons).
+void moveHeld(Form1* f, QPoint p, Qt::MouseButtons held = Qt::LeftButton) {
+    QWidget* page = f->PictureMessages;
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), page->mapToGlobal(QPointF(p)), Qt::NoButton, held,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(page, &e);
+}
+
+QRect twipsRect(double left, double top, double width, double height) {
+    return {twips::toPixelsX(left), twips::toPixelsY(top), twips::toPixelsX(width), twips::toPixelsY(height)};
+}
+
+bool toolsShown(const Form1* f) {
+    return !f->ImageCopy->isHidden() && !f->ImageHandout->isHidden() && !f->ImagePaste->isHidden();
+}
+bool toolsHidden(const Form1* f) {
+    return f->ImageCopy->isHidden() && f->ImageHandout->isHidden() && f->ImagePaste->isHidden();
+}
+
+// Shows the page from `top`, as scrolling there would.
+void showFrom(Form1* f, int top) {
+    f->topLine = top;
+    f->DrawPage();
+}
+
+// The first display line from which `count` lines of message text follow one another (no blank line,
+// no year line).
+int firstRunOfText(int count, int from = 1) {
+    const MessageStore& store = messageStore();
+    for (int i = from; i + count - 1 <= store.count; ++i) {
+        bool all = true;
+        for (int j = i; j < i + count && all; ++j)
+            all = !store.line(j).isEmpty() && !vbmath::isYearLine(store.line(j));
+        if (all) return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+class SelectionCopyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void aClickSelectsTheRowUnderTheMouse_data();
+    void aClickSelectsTheRowUnderTheMouse();
+    void aDoubleClickSelectsItsRowAndNothingMore();
+    void draggingDownSelectsTheRowsAboveTheRelease();
+    void onlyTheLeftButtonAloneExtendsASelection_data();
+    void onlyTheLeftButtonAloneExtendsASelection();
+    void releasingAboveThePressRowCancelsTheHighlight();
+    void theHighlightTintsThePageWithAMaskPen();
+    void aSidewaysDragCopiesTheCharactersUnderIt_data();
+    void aSidewaysDragCopiesTheCharactersUnderIt();
+    void copyAfterAYearJumpCopiesTheMarkedLine();
+    void copyWithoutASelectionAsksForOne();
+    void aPressEmptiesTheClipboardSoPasteFindsNothing();
+    void pasteShowsTheClipboardInThePasteViewAndWritesNoNotes();
+    void doubleClickInTheHistoryPutsTheWordInTheSearchBox();
+
+private:
+    std::unique_ptr<ReaderFixture> reader_;
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    Form1* f = nullptr;
+};
+
+void SelectionCopyTest::init() {
+    reader_ = std::make_unique<ReaderFixture>();
+    dialogs_ = std::make_unique<ScriptedDialogs>();
+    f = reader_->form();
+    clipboard::clear();
+}
+
+void SelectionCopyTest::cleanup() {
+    QCOMPARE(dialogs_->unexpected, 0);
+    if (Form3* notes = notes::notesWindow()) notes->close();
+    dialogs_.reset();
+    reader_.reset();
+}
+
+void SelectionCopyTest::aClickSelectsTheRowUnderTheMouse_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("yInRows"); // y of the press and the release, in rows from the page's top
+    QTest::addColumn<int>("row");
+    QTest::addColumn<double>("pressX");
+    QTest::newRow("middle of row 4") << 1995.0 << 4.5 << 4 << 1995.0;
+    QTest::newRow("top edge of the page") << 600.0 << 0.0 << 0 << 600.0;
+    QTest::newRow("border of rows 2 and 3 belongs to row 2") << 600.0 << 3.0 << 2 << 600.0;
+    QTest::newRow("just below that border is row 3") << 600.0 << 3.1 << 3 << 600.0;
+    QTest::newRow("left of the text, press x raised to 100") << 30.0 << 1.5 << 1 << 100.0;
+}
+
+void SelectionCopyTest::aClickSelectsTheRowUnderTheMouse() {
+    QFETCH(double, x);
+    QFETCH(double, yInRows);
+    QFETCH(int, row);
+    QFETCH(double, pressX);
+    showFrom(f, 40);
+    f->ListYears->show();
+    const QPoint p(twips::toPixelsX(x), twips::toPixelsY(yInRows * f->lineHeight));
+    press(f, p);
+    QVERIFY(f->ListYears->isHidden());
+    QVERIFY(f->selectingFlag);
+    release(f, p);
+
+    QVERIFY(!f->selectingFlag);
+    QCOMPARE(f->pPic4LineNoStartSelect, 40 + row);
+    QCOMPARE(f->pPic4LineNoEndSelect, 40 + row);
+    QCOMPARE(f->clickedLine, 40 + row);
+    QCOMPARE(f->pressX, pressX);
+    QVERIFY(!f->Shape1->isHidden());
+    QCOMPARE(f->Shape1->geometry(),
+             twipsRect(50, row * f->lineHeight, twips::left(f->PictureScrollContainer), f->lineHeight));
+    QVERIFY(toolsHidden(f));
+}
+
+void SelectionCopyTest::aDoubleClickSelectsItsRowAndNothingMore() {
+    showFrom(f, 10);
+    // A double click arrives as press, release, double click, release.
+    const QPoint p = at(f, 6, 1500);
+    QTest::mouseClick(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, p);
+    release(f, p);
+    QCOMPARE(f->pPic4LineNoStartSelect, 16);
+    QCOMPARE(f->pPic4LineNoEndSelect, 16);
+    QCOMPARE(f->Shape1->geometry(),
+             twipsRect(50, 6 * f->lineHeight, twips::left(f->PictureScrollContainer), f->lineHeight));
+    QVERIFY(toolsHidden(f));
+}
+
+void SelectionCopyTest::draggingDownSelectsTheRowsAboveTheRelease() {
+    const int first = firstRunOfText(4);
+    QVERIFY(first > 3);
+    const int top = first - 3;
+    showFrom(f, top);
+
+    press(f, at(f, 3, 900));
+    QVERIFY(toolsHidden(f)); // a press alone places no tools
+    for (int row = 3; row <= 7; ++row)
+        moveHeld(f, at(f, row, 1500));
+    release(f, at(f, 7, 1500));
+
+    QCOMPARE(f->pPic4LineNoStartSelect, top + 3);
+    QCOMPARE(f->pPic4LineNoEndSelect, top + 6);
+    const double containerLeft = twips::left(f->PictureScrollContainer);
+    QCOMPARE(f->Shape1->geometry(), twipsRect(50, 3 * f->lineHeight, containerLeft, 4 * f->lineHeight));
+
+    // The tools: Copy, Handout, Paste from left to right, 50 twips apart, at the end of the first row.
+    QVERIFY(toolsShown(f));
+    const double toolsTop = 3 * f->lineHeight + 10;
+    const double pasteLeft = containerLeft - 264 - 150;
+    QCOMPARE(f->ImagePaste->geometry(), twipsRect(pasteLeft, toolsTop, 264, 264));
+    QCOMPARE(f->ImageHandout->geometry(), twipsRect(pasteLeft - 264 - 50, toolsTop, 264, 264));
+    QCOMPARE(f->ImageCopy->geometry(), twipsRect(pasteLeft - 2 * (264 + 50), toolsTop, 264, 264));
+    QVERIFY(f->ImageCopy->borderSingle());
+
+    // The Copy tool puts the four lines on the clipboard as one running text.
+    QTest::mouseClick(f->ImageCopy, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    const QStringList lines = messageStore().displayLines.mid(top + 3, 4);
+    QCOMPARE(clipboard::text(), lines.join(u' '));
+    QVERIFY(!f->ImageCopy->borderSingle()); // its press shows a border, its release takes it away
+}
+
+void SelectionCopyTest::onlyTheLeftButtonAloneExtendsASelection_data() {
+    QTest::addColumn<int>("pressButton");
+    QTest::addColumn<int>("heldOnMove");
+    QTest::addColumn<bool>("extends");
+    QTest::newRow("left") << int(Qt::LeftButton) << int(Qt::LeftButton) << true;
+    QTest::newRow("right press, right held") << int(Qt::RightButton) << int(Qt::RightButton) << false;
+    QTest::newRow("right press, left held") << int(Qt::RightButton) << int(Qt::LeftButton) << true;
+    QTest::newRow("left and right held")
+        << int(Qt::LeftButton) << int(Qt::LeftButton | Qt::RightButton) << false;
+    QTest::newRow("middle held") << int(Qt::LeftButton) << int(Qt::MiddleButton) << false;
+}
+
+void SelectionCopyTest::onlyTheLeftButtonAloneExtendsASelection() {
+    QFETCH(int, pressButton);
+    QFETCH(int, heldOnMove);
+    QFETCH(bool, extends);
+    showFrom(f, 20);
+    f->Picture4->show(); // an open menu panel: any move over the page closes it
+    press(f, at(f, 2, 900), Qt::MouseButton(pressButton));
+    QCOMPARE(f->pPic4LineNoStartSelect, 22); // any button starts a selection
+    QVERIFY(!f->Shape1->isHidden());
+    moveHeld(f, at(f, 5, 900), Qt::MouseButtons(heldOnMove));
+    QVERIFY(f->Picture4->isHidden());
+    QCOMPARE(f->openMenu, 999);
+    if (extends) {
+        QCOMPARE(f->Shape1->geometry().bottom() + 1, at(f, 5, 900).y());
+        QVERIFY(toolsShown(f));
+    } else {
+        QCOMPARE(f->Shape1->geometry().height(), twips::toPixelsY(f->lineHeight));
+        QVERIFY(toolsHidden(f));
+    }
+}
+
+void SelectionCopyTest::releasingAboveThePressRowCancelsTheHighlight() {
+    showFrom(f, 30);
+    press(f, at(f, 2, 900));
+    release(f, at(f, 2, 900));
+    QCOMPARE(f->pPic4LineNoEndSelect, 32);
+
+    press(f, at(f, 6, 900));
+    moveHeld(f, at(f, 7, 900));
+    QVERIFY(toolsShown(f));
+    moveHeld(f, at(f, 3, 900)); // above the press row: the highlight does not follow
+    QCOMPARE(f->Shape1->geometry().bottom() + 1, at(f, 7, 900).y());
+    release(f, at(f, 3, 900));
+
+    QVERIFY(f->Shape1->isHidden());
+    QVERIFY(toolsHidden(f));
+    QCOMPARE(f->pPic4LineNoStartSelect, 36);
+    QCOMPARE(f->pPic4LineNoEndSelect, 32); // the earlier end stays
+}
+
+void SelectionCopyTest::theHighlightTintsThePageWithAMaskPen() {
+    const int line = firstRunOfText(1);
+    showFrom(f, line);
+    const QImage page = f->PictureMessages->image();
+    press(f, at(f, 0, 900));
+    release(f, at(f, 0, 900));
+
+    const QImage shot = f->PictureMessages->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb fill = f->Shape1->fillColor().rgb() & 0xFFFFFF;
+    const QRect highlight = f->Shape1->geometry() & f->PictureMessages->rect();
+    QVERIFY(!highlight.isEmpty());
+    bool darkTextSeen = false;
+    bool backgroundTinted = false;
+    for (int y = highlight.top(); y <= highlight.bottom(); ++y) {
+        for (int x = highlight.left(); x <= highlight.right(); ++x) {
+            const QRgb under = page.pixel(x, y) & 0xFFFFFF;
+            const QRgb shown = shot.pixel(x, y) & 0xFFFFFF;
+            QCOMPARE(shown, under & fill);
+            darkTextSeen = darkTextSeen || qGray(shown) < 80;
+            backgroundTinted = backgroundTinted || (qGray(under) > 200 && shown != under);
+        }
+    }
+    QVERIFY(darkTextSeen);     // the text under the highlight stays readable
+    QVERIFY(backgroundTinted); // and the background takes the tint
+    // The row below is untouched.
+    const int below = highlight.bottom() + 2;
+    for (int x = 0; x < highlight.right(); x += 7)
+        QCOMPARE(shot.pixel(x, below) & 0xFFFFFF, page.pixel(x, below) & 0xFFFFFF);
+}
+
+void SelectionCopyTest::aSidewaysDragCopiesTheCharactersUnderIt_data() {
+    QTest::addColumn<int>("firstChar"); // the character the press lands in, -1 for left of the text
+    QTest::addColumn<int>("lastChar");  // the character the release lands in
+    QTest::addColumn<int>("copiedFrom");
+    QTest::addColumn<int>("copiedTo"); // inclusive
+    // Found in a long word at `w`: the two cuts inside it widen by one character each.
+    QTest::newRow("inside a word") << 2 << 5 << 1 << 6;
+    QTest::newRow("from the left of the text") << -1 << 5 << 0 << 6;
+}
+
+void SelectionCopyTest::aSidewaysDragCopiesTheCharactersUnderIt() {
+    QFETCH(int, firstChar);
+    QFETCH(int, lastChar);
+    QFETCH(int, copiedFrom);
+    QFETCH(int, copiedTo);
+    // A line with a word of at least eight letters after its first word.
+    const MessageStore& store = messageStore();
+    const QRegularExpression longWord(QStringLiteral(" (\\w{8,})"));
+    int lineNo = -1;
+    qsizetype w = -1;
+    for (int i = 1; i <= store.count && lineNo < 0; ++i) {
+        const QRegularExpressionMatch m = longWord.match(store.line(i));
+        if (m.hasMatch() && !vbmath::isYearLine(store.line(i))) {
+            lineNo = i;
+            w = m.capturedStart(1);
+        }
+    }
+    QVERIFY(lineNo > 2);
+    const QString line = store.line(lineNo);
+    showFrom(f, lineNo - 2);
+
+    // Character edges as the page prints them, from x = 100, in whole pixels.
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(f->fontSize);
+    const QFontMetrics fm(font);
+    const int textLeftPx = twips::toPixelsX(100);
+    auto leftEdge = [&](qsizetype i) { return textLeftPx + fm.horizontalAdvance(line.left(i)); };
+    // Just inside the first character, just inside the last one.
+    const int pressPx = firstChar < 0 ? 1 : leftEdge(w + firstChar) + 1;
+    const int releasePx = leftEdge(w + lastChar + 1) - 1;
+    const qsizetype from = firstChar < 0 ? copiedFrom : w + copiedFrom;
+    const QString expected = line.mid(from, w + copiedTo - from + 1);
+
+    const int y = at(f, 2, 0).y() + 5;
+    press(f, QPoint(pressPx, y));
+    moveHeld(f, QPoint((pressPx + releasePx) / 2, y));
+    moveHeld(f, QPoint(releasePx, y));
+    release(f, QPoint(releasePx, y));
+    QCOMPARE(f->Shape1->geometry().height(), twips::toPixelsY(f->lineHeight));
+    QCOMPARE(f->Shape1->geometry().left(), std::max(pressPx, textLeftPx));
+    QCOMPARE(f->Shape1->geometry().right() + 1, releasePx);
+
+    QTest::mouseClick(f->ImageCopy, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(clipboard::text(), expected);
+}
+
+// The year jump marks the page's first row without touching the selected line numbers; Copy copies the
+// line it marks, not the earlier selection that is no longer on screen.
+void SelectionCopyTest::copyAfterAYearJumpCopiesTheMarkedLine() {
+    showFrom(f, 60);
+    press(f, at(f, 3, 900));
+    release(f, at(f, 3, 900));
+    const int year = messageStore().displayLines.indexOf(messageStore().years.value(1));
+    QVERIFY(year > 0);
+    showFrom(f, year);
+    twips::setGeometry(f->Shape1, 50, 0, twips::left(f->PictureScrollContainer), f->lineHeight);
+    f->Shape1->show();
+    QCOMPARE(f->pPic4LineNoStartSelect, 63);
+
+    f->mCopySelectedTexttoClipboard_Click();
+    QCOMPARE(clipboard::text(), messageStore().line(year));
+}
+
+void SelectionCopyTest::copyWithoutASelectionAsksForOne() {
+    clipboard::setText(QStringLiteral("earlier"));
+    dialogs_->expectMessage(dialogs::Answer::Ok);
+    f->mCopySelectedTexttoClipboard_Click();
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const dialogs::MessageRequest& box = dialogs_->messages.first();
+    QCOMPARE(box.text, QStringLiteral("Select Text First"));
+    QCOMPARE(box.title, QStringLiteral("Copy Selected Text"));
+    QCOMPARE(box.icon, dialogs::Icon::Information);
+    QCOMPARE(clipboard::text(), QStringLiteral("earlier"));
+}
+
+void SelectionCopyTest::aPressEmptiesTheClipboardSoPasteFindsNothing() {
+    clipboard::setText(QStringLiteral("from another program"));
+    press(f, at(f, 1, 900));
+    QVERIFY(!clipboard::hasText());
+    moveHeld(f, at(f, 2, 900));
+    release(f, at(f, 3, 900));
+    QVERIFY(!clipboard::hasText());
+
+    dialogs_->expectMessage(dialogs::Answer::Ok);
+    QTest::mouseClick(f->ImagePaste, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(dialogs_->messages.size(), 1);
+    const dialogs::MessageRequest& box = dialogs_->messages.first();
+    QCOMPARE(box.text, QStringLiteral("Clipboard Empty. Select Text then Click Copy."));
+    QCOMPARE(box.buttons, dialogs::Buttons::Ok);
+    QCOMPARE(box.icon, dialogs::Icon::None);
+    QCOMPARE(box.title, dialogs::applicationTitle());
+    QVERIFY(!notes::notesWindow());
+}
+
+void SelectionCopyTest::pasteShowsTheClipboardInThePasteViewAndWritesNoNotes() {
+    const int first = firstRunOfText(2);
+    showFrom(f, first);
+    press(f, at(f, 0, 900));
+    moveHeld(f, at(f, 1, 900));
+    release(f, at(f, 2, 900));
+    QTest::mouseClick(f->ImageCopy, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    const QString copied = clipboard::text();
+    QCOMPARE(copied, messageStore().line(first) + u' ' + messageStore().line(first + 1));
+
+    QTest::mouseClick(f->ImagePaste, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    Form3* view = notes::notesWindow();
+    QVERIFY(view);
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->windowTitle(), QStringLiteral("Paste from Clipboard"));
+    QCOMPARE(view->text(), copied);
+    QVERIFY(!globals::notesMode);
+    view->close();
+    QVERIFY(!QFile::exists(reader_->folder().file(QStringLiteral("Notes.Dat"))));
+}
+
+void SelectionCopyTest::doubleClickInTheHistoryPutsTheWordInTheSearchBox() {
+    f->Text2->setPlainText(QStringLiteral("paix profonde\nrosaire"));
+    QTextCursor word(f->Text2->document());
+    word.setPosition(QStringLiteral("paix ").size() + 2);
+    const QPoint p = f->Text2->cursorRect(word).center();
+    QTest::mouseDClick(f->Text2->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QCOMPARE(f->Text1->text(), QStringLiteral("profonde"));
+}
+
+QTEST_MAIN(SelectionCopyTest)
+#include "selection_copy_test.moc"
