@@ -1,15 +1,288 @@
-// The drawn menu bar.
+// The drawn menu bar: three titles on PictureMenu, one drop-down panel (Picture4) whose five rows are
+// refilled for the title under the mouse, the Text Size panel (Picture5) beside it, and their shadows.
+// The window has no native menu bar; the rows call the routines of the hidden native menu items.
+#include "app/globals.h"
+#include "features/notes_window.h"
 #include "platform/auto_label.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
+#include "platform/twips.h"
 #include "reader/reader_window.h"
 
-void Form1::wireMenuBar() {}
+#include <QLabel>
+
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 5;
+constexpr double kRowTop = 30;
+constexpr double kRowHeight = 330;
+constexpr double kRowLeft = 20;
+constexpr double kLineLeft = 400;
+constexpr double kLineShort = 50; // separators end this far short of the item width
+constexpr double kPanelFoot = 50; // white space under the last row
+constexpr double kShadowRight = 30;
+constexpr double kShadowBelow = 30;
+constexpr double kSubShadowBelow = 50;
+
+const QString kCopy = QStringLiteral("Copy Text to Clipboard");
+const QString kTextSize = QStringLiteral("Text Size");
+
+struct MenuRow {
+    const char* caption;
+    ImageControl* Form1::*icon;
+};
+
+// One drop-down menu: its rows, the item width, the width of its captions (0: the item width) and the
+// rows that carry a separator line on their top edge (LineMenu 0, then LineMenu 1).
+struct MenuDef {
+    std::vector<MenuRow> rows;
+    double itemWidth;
+    double captionWidth;
+    std::vector<int> separatorRows;
+};
+
+const MenuDef kFile{{{"Copy Text to Clipboard", &Form1::ImageMCopy},
+                     {"Save Messages to HTML File", &Form1::ImageMenuSaveHTML},
+                     {"Save Messages to Text File", &Form1::ImageMenuSaveText},
+                     {"Notes", &Form1::ImageNotes},
+                     {"About", &Form1::ImageHelp}},
+                    3200,
+                    0,
+                    {3, 4}};
+const MenuDef kView{{{"Text Size", &Form1::ImageTextSize},
+                     {"Hide/Show Picture", &Form1::ImageHide},
+                     {"Holy Rosary", &Form1::ImageCross},
+                     {"Search Logs", &Form1::ImageShow}},
+                    2500,
+                    2000,
+                    {3}};
+const MenuDef kDocuments{
+    {{"Overview of Kestrava", &Form1::ImageHtml}, {"Other Languages Messages", &Form1::ImageHtml}},
+    3200,
+    0,
+    {}};
+
+// The menu of a title, by its caption; nullptr for a caption the bar does not know.
+const MenuDef* menuOf(const QString& caption) {
+    if (caption == QLatin1String(" File")) return &kFile;
+    if (caption == QLatin1String(" View")) return &kView;
+    if (caption == QLatin1String(" Documents")) return &kDocuments;
+    return nullptr;
+}
+
+double rowTop(int row) {
+    return kRowTop + kRowHeight * row;
+}
+
+void centreOn(QWidget* w, const QWidget* caption) {
+    twips::setTop(w, twips::top(caption) + twips::height(caption) / 2 - twips::height(w) / 2);
+}
+
+} // namespace
+
+void Form1::wireMenuBar() {
+    for (int i = 0; i <= lastMenuLabel; ++i)
+        connect(LabelMenu[i], &AutoLabel::mouseMoved, this, [this, i] { LabelMenu_MouseMove(i); });
+    connect(ImageMenuArrow[0], &ImageControl::mouseMove, this, [this] { OpenTextSizePanel(); });
+    connect(Surface, &PictureBox::mouseMove, this, [this] { CloseMenus(); });
+    connect(PictureTitle, &PictureBox::mouseMove, this, [this] { CloseMenus(); });
+}
+
+void Form1::wireMenuRows() {
+    // Rows 1 to 4 are made by the Load handler, after the other controls are wired.
+    if (menuRowsWired_) return;
+    menuRowsWired_ = true;
+    for (int i = 0; i < kRows; ++i) {
+        connect(ImageMenu[i], &ImageControl::mouseMove, this, [this, i] { ImageMenu_MouseMove(i); });
+        connect(ImageMenu[i], &ImageControl::clicked, this, [this, i] { ImageMenu_Click(i); });
+    }
+}
+
+void Form1::PlainMenuTitles() {
+    for (int i = 0; i <= lastMenuLabel; ++i) {
+        AutoLabel* title = LabelMenu[i];
+        if (!title) continue;
+        title->setStyleSheet(QStringLiteral("color: #51517D; background: transparent;"));
+        twips::setWidth(title, title->widthTwips());
+    }
+}
 
 void Form1::CloseMenus() {
-    for (int i = 0; i <= lastMenuLabel; ++i)
-        if (LabelMenu[i]) LabelMenu[i]->setStyleSheet(QStringLiteral("color: #51517D; background: transparent;"));
-    for (PictureBox* panel : {Picture4, Picture6, Picture5, Picture7})
-        if (panel) panel->hide();
+    PlainMenuTitles();
+    for (PictureBox* panel : {Picture4, Picture6})
+        panel->hide();
     openMenu = 999;
+    for (PictureBox* panel : {Picture5, Picture7})
+        panel->hide();
 }
+
+int Form1::openMenuRows() const {
+    if (openMenu < 0 || openMenu > lastMenuLabel) return 0;
+    const MenuDef* menu = menuOf(LabelMenu[openMenu]->caption());
+    return menu ? static_cast<int>(menu->rows.size()) : 0;
+}
+
+void Form1::LabelMenu_MouseMove(int index) {
+    wireMenuRows();
+    Picture5->hide();
+    Picture7->hide();
+    for (int i = 0; i < kRows; ++i)
+        ShapeMenu[i]->hide();
+    if (openMenu == index) return;
+
+    AutoLabel* title = LabelMenu[index];
+    const MenuDef* menu = menuOf(title->caption());
+    if (!menu) return;
+    openMenu = index;
+    PlainMenuTitles();
+    title->setStyleSheet(QStringLiteral("color: #000040; background: %1; border: 1px solid #000000;")
+                             .arg(globals::windowBackgroundColour.name()));
+    // The border takes a pixel on each side; the title grows by them so that its caption stays whole.
+    twips::setWidth(title, title->widthTwips() + 2 * twips::perPixelX());
+    ImageMenuArrow[0]->hide();
+
+    const int rows = static_cast<int>(menu->rows.size());
+    const double itemWidth = menu->itemWidth;
+    int row = 0;
+    for (const MenuRow& r : menu->rows) {
+        Label7[row]->setText(QString::fromLatin1(r.caption));
+        Image2[row]->setPicture((this->*r.icon)->picture());
+        Image2[row]->autoSize();
+        Image2[row]->show();
+        ++row;
+    }
+    // The row after the last one shows a sliver above the panel's foot: its icon must not show there.
+    if (rows < kRows) Image2[rows]->hide();
+
+    int line = 0;
+    for (int sepRow : menu->separatorRows) {
+        twips::setGeometry(LineMenu[line], kLineLeft, rowTop(sepRow), itemWidth - kLineShort - kLineLeft,
+                           twips::height(LineMenu[line]));
+        LineMenu[line]->show();
+        ++line;
+    }
+    for (; line <= 1; ++line)
+        LineMenu[line]->hide();
+
+    if (menu == &kView)
+        for (int i = 0; i <= 2; ++i) {
+            QFont f = Label8[i]->font();
+            f.setBold(false);
+            Label8[i]->setFont(f);
+        }
+
+    const double captionWidth = menu->captionWidth > 0 ? menu->captionWidth : itemWidth;
+    for (int i = 0; i < kRows; ++i) {
+        twips::setWidth(ShapeMenu[i], itemWidth);
+        twips::setWidth(ImageMenu[i], itemWidth);
+        twips::setWidth(Label7[i], captionWidth);
+        ImageMenu[i]->raise();
+        centreOn(Image2[i], Label7[i]);
+    }
+    if (menu == &kView) {
+        twips::setLeft(ImageMenuArrow[0], itemWidth - 200);
+        centreOn(ImageMenuArrow[0], Label7[0]);
+        ImageMenuArrow[0]->show();
+    }
+
+    const double panelHeight = rowTop(rows - 1) + kRowHeight + kPanelFoot;
+    const double panelWidth = 2 * kRowLeft + itemWidth;
+    // The strip lies inside the panel's one-pixel border, which a child would otherwise paint over.
+    twips::setGeometry(Shape3, twips::perPixelX(), twips::perPixelY(), twips::width(Shape3),
+                       panelHeight - 2 * twips::perPixelY());
+
+    // The title strip lies at the window's top left corner; the sum keeps that explicit.
+    const double panelLeft = twips::left(PictureMenu) + twips::left(title);
+    const double panelTop = twips::top(PictureMenu) + twips::top(title) + twips::height(title) - 10;
+    twips::setGeometry(Picture4, panelLeft, panelTop, panelWidth, panelHeight);
+    twips::setGeometry(Picture6, panelLeft + kShadowRight, panelTop + kShadowBelow, panelWidth, panelHeight);
+    Picture4->show();
+    Picture6->show();
+    Picture6->raise();
+    Picture4->raise();
+}
+
+void Form1::ImageMenu_MouseMove(int index) {
+    if (index >= openMenuRows()) return;
+    if (!ShapeMenu[index]->isHidden()) return;
+    for (int i = 0; i < kRows; ++i)
+        ShapeMenu[i]->hide();
+    ShapeMenu[index]->show();
+    Picture5->hide();
+    Picture7->hide();
+    if (Label7[index]->text() == kTextSize) OpenTextSizePanel();
+}
+
+void Form1::OpenTextSizePanel() {
+    if (!Picture5->isHidden()) return;
+    for (int i = 0; i <= 2; ++i)
+        ShapeMenu1[i]->hide();
+    const double left = twips::left(Picture4) + twips::width(Picture4);
+    const double top = twips::top(Picture4) + kRowTop;
+    twips::setGeometry(Picture5, left, top, twips::width(Picture5), twips::height(Picture5));
+    twips::setGeometry(Picture7, left + kShadowRight, top + kSubShadowBelow, twips::width(Picture5),
+                       twips::height(Picture5));
+    Picture7->raise();
+    Picture5->raise();
+    Picture7->show();
+    Picture5->show();
+}
+
+void Form1::ImageMenu_Click(int index) {
+    if (index >= openMenuRows()) return;
+    const QString caption = Label7[index]->text();
+    if (caption != kCopy) Shape1->hide();
+    ImageCopy->hide();
+    ImageHandout->hide();
+    ImagePaste->hide();
+    if (caption == kTextSize) return;
+    CloseMenus();
+
+    struct Command {
+        const char* caption;
+        void (Form1::*run)();
+    };
+    static const Command commands[] = {
+        {"Copy Text to Clipboard", &Form1::mCopySelectedTexttoClipboard_Click},
+        {"Save Messages to HTML File", &Form1::mSaveMessagestoHTMLFile_Click},
+        {"Save Messages to Text File", &Form1::mSaveMessagestoTextFile_Click},
+        {"Notes", &Form1::mNotes_Click},
+        {"About", &Form1::mAbout_Click},
+        {"Overview of Kestrava", &Form1::mOverviewofKestrava_Click},
+        {"Other Languages Messages", &Form1::mOtherLanguagesMessages_Click},
+        {"Holy Rosary", &Form1::mHolyRosary_Click},
+        {"Hide/Show Picture", &Form1::mHideShowPicture_Click},
+        {"Search Logs", &Form1::mSearchLogs_Click},
+    };
+    for (const Command& c : commands)
+        if (caption == QLatin1String(c.caption)) {
+            (this->*c.run)();
+            return;
+        }
+}
+
+void Form1::mNotes_Click() {
+    notes::NotesCommand();
+}
+
+void Form1::mHideShowPicture_Click() {
+    if (!PictureMessages->hasPicture()) {
+        PictureMessages->Cls();
+        PaintPageBackground();
+    } else {
+        PictureMessages->clearPicture();
+        PictureMessages->Cls();
+    }
+    DrawPage();
+}
+
+// Commands whose windows and files come later; the rows already call them.
+void Form1::mSaveMessagestoHTMLFile_Click() {}
+void Form1::mSaveMessagestoTextFile_Click() {}
+void Form1::mAbout_Click() {}
+void Form1::mOverviewofKestrava_Click() {}
+void Form1::mOtherLanguagesMessages_Click() {}
+void Form1::mHolyRosary_Click() {}
+void Form1::mSearchLogs_Click() {}

@@ -1,12 +1,142 @@
-// The three text sizes of the page.
+// The three text sizes of the page, chosen on the Text Size panel of the drawn menu bar, written to the
+// settings file at once and restored at the first activation. Only the size changes: the font stays
+// Times New Roman and the wrap of the display lines stays as it was built.
+#include "app/globals.h"
+#include "platform/app_folder.h"
+#include "platform/image_control.h"
+#include "platform/picture_box.h"
+#include "platform/twips.h"
 #include "reader/reader_window.h"
+#include "settings/profile_file.h"
+#include "settings/window_settings.h"
 
-void Form1::wireTextSize() {}
-void Form1::mSmall_Click() {
-    MeasureLines();
-    DrawPage();
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <functional>
+
+namespace {
+
+// Hover and click of a panel label; a plain label reports neither.
+class LabelMouse : public QObject {
+public:
+    LabelMouse(QObject* parent, std::function<void()> moved, std::function<void()> clicked)
+        : QObject(parent), moved_(std::move(moved)), clicked_(std::move(clicked)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* label = static_cast<QWidget*>(watched);
+        switch (e->type()) {
+        case QEvent::MouseMove:
+            moved_();
+            break;
+        case QEvent::MouseButtonPress:
+            // Taking the press keeps the release on this label.
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) return true;
+            break;
+        case QEvent::MouseButtonRelease: {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() == Qt::LeftButton && label->rect().contains(m->position().toPoint())) {
+                clicked_();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> moved_;
+    std::function<void()> clicked_;
+};
+
+struct TextSize {
+    const char* caption;
+    int points;
+    void (Form1::*command)();
+};
+constexpr TextSize kSizes[] = {{"Small", 12, &Form1::mSmall_Click},
+                               {"Medium", 13, &Form1::mMedium_Click},
+                               {"Large", 14, &Form1::mLarge_Click}};
+
+// The size whose caption is exactly this text (letter case counts), or -1.
+int sizeOf(const QString& caption) {
+    for (int k = 0; k <= 2; ++k)
+        if (caption == QLatin1String(kSizes[k].caption)) return k;
+    return -1;
 }
-void Form1::mMedium_Click() {}
-void Form1::mLarge_Click() {}
 
-void Form1::RestoreTextSize() { mSmall_Click(); }
+// Sets the page to size k of kSizes; the check marks follow.
+void applySize(Form1& f, int k) {
+    f.mSmallChecked = k == 0;
+    f.mMediumChecked = k == 1;
+    f.mLargeChecked = k == 2;
+    f.fontSize = kSizes[k].points;
+    f.PictureMessages->setFontSize(f.fontSize);
+    f.MeasureLines();
+    f.DrawPage(); // the top line stays: the same line heads the page under the new measures
+}
+
+// Puts the check mark beside label k, centred on the height of the first label.
+void placeMarker(Form1& f, int k) {
+    ImageControl* mark = f.Image3[0];
+    twips::setTop(mark, twips::top(f.Label8[k]) + twips::height(f.Label8[0]) / 2 - twips::height(mark) / 2);
+}
+
+} // namespace
+
+void Form1::wireTextSize() {
+    for (int i = 0; i <= 2; ++i)
+        Label8[i]->installEventFilter(new LabelMouse(
+            Label8[i], [this, i] { Label8_MouseMove(i); }, [this, i] { Label8_Click(i); }));
+}
+
+void Form1::Label8_MouseMove(int index) {
+    if (!ShapeMenu1[index]->isHidden()) return;
+    for (int i = 0; i < Label8.count(); ++i)
+        ShapeMenu1[i]->hide();
+    ShapeMenu1[index]->show();
+}
+
+void Form1::Label8_Click(int index) {
+    PlainMenuTitles();
+    Picture5->hide();
+    Picture7->hide();
+    placeMarker(*this, index);
+    const QString caption = Label8[index]->text();
+    if (firstActivationDone)
+        Moduleini::WriteIni(appfolder::file(Moduleini::kIniFileName), Moduleini::kSettingsSection,
+                            Moduleini::kTextSizeKey, caption);
+    if (const int k = sizeOf(caption); k >= 0) (this->*kSizes[k].command)();
+}
+
+void Form1::mSmall_Click() {
+    applySize(*this, 0);
+}
+void Form1::mMedium_Click() {
+    applySize(*this, 1);
+}
+void Form1::mLarge_Click() {
+    applySize(*this, 2);
+}
+
+void Form1::RestoreTextSize() {
+    int row = 0;
+    if (!QFile::exists(appfolder::file(Moduleini::kIniFileName))) {
+        mSmall_Click();
+    } else {
+        // Only the exact captions count: "large" is not a size.
+        if (const int k = sizeOf(globals::textSizeSetting); k >= 0) {
+            (this->*kSizes[k].command)();
+            row = k;
+        } else {
+            // No size command runs and the page keeps the size it was loaded with; it is still drawn, or
+            // the first page would stay empty until something else redraws it.
+            DrawPage();
+        }
+    }
+    placeMarker(*this, row);
+}
