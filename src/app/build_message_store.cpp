@@ -9,7 +9,9 @@
 
 #include <QListWidget>
 
-QString messageTempFile() { return appfolder::file(QStringLiteral("~KesvMessages")); }
+QString messageTempFile() {
+    return appfolder::file(QStringLiteral("~KesvMessages"));
+}
 
 bool BuildMessageStore(Form1& form, QString* error) {
     bool found = false;

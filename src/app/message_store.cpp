@@ -37,7 +37,8 @@ MessageStore buildStoreFromLines(const QStringList& lines, int wrapWidth) {
         if (blankRun > 2) continue; // only the first blank line after text is kept
         const QStringList pieces = wrapLine(line, wrapWidth);
         store.paragraphs.append(line);
-        for (qsizetype k = 1; k < pieces.size(); ++k) store.paragraphs.append(QString());
+        for (qsizetype k = 1; k < pieces.size(); ++k)
+            store.paragraphs.append(QString());
         store.displayLines.append(pieces);
     }
     store.count = static_cast<int>(store.displayLines.size()) - 1;

@@ -71,7 +71,9 @@ Form4* splashWindow() {
     return g_splash;
 }
 
-bool splashLoaded() { return !g_splash.isNull(); }
+bool splashLoaded() {
+    return !g_splash.isNull();
+}
 
 void splashTick() {
     if (splashDone || g_ticking) return;
@@ -96,8 +98,8 @@ void splashUnloaded() {
 
 void fail(const QString& what) {
     finishMessageStore(messageTempFile());
-    dialogs::messageBox(QStringLiteral("Kestrava Messages cannot start.\n\n%1").arg(what), dialogs::Buttons::Ok,
-                        dialogs::Icon::Critical);
+    dialogs::messageBox(QStringLiteral("Kestrava Messages cannot start.\n\n%1").arg(what),
+                        dialogs::Buttons::Ok, dialogs::Icon::Critical);
     std::exit(1);
 }
 
@@ -112,8 +114,12 @@ void endProgram() {
         QApplication::quit();
 }
 
-void setEndProgram(std::function<void()> end) { g_endProgram = std::move(end); }
+void setEndProgram(std::function<void()> end) {
+    g_endProgram = std::move(end);
+}
 
-void setMinimumSplashSeconds(double seconds) { g_minimumSplashSeconds = seconds; }
+void setMinimumSplashSeconds(double seconds) {
+    g_minimumSplashSeconds = seconds;
+}
 
 } // namespace Module1

@@ -65,7 +65,9 @@ QImage drawSplashPicture() {
 
     // A few stars.
     p.setBrush(QColor(255, 255, 255, 220));
-    const QPointF stars[] = {{0.12, 0.08}, {0.88, 0.10}, {0.20, 0.20}, {0.82, 0.24}, {0.10, 0.34}, {0.90, 0.38}};
-    for (const QPointF& s : stars) p.drawEllipse(QPointF(w * s.x(), h * s.y()), 1.6, 1.6);
+    const QPointF stars[] = {{0.12, 0.08}, {0.88, 0.10}, {0.20, 0.20},
+                             {0.82, 0.24}, {0.10, 0.34}, {0.90, 0.38}};
+    for (const QPointF& s : stars)
+        p.drawEllipse(QPointF(w * s.x(), h * s.y()), 1.6, 1.6);
     return image;
 }

@@ -39,9 +39,12 @@ QLabel* makeLabel(QWidget* parent, const char* name, bool bold, double l, double
 }
 } // namespace
 
-QString Form4::webSite() { return QStringLiteral("https://kestrava.example.org"); }
+QString Form4::webSite() {
+    return QStringLiteral("https://kestrava.example.org");
+}
 
-Form4::Form4(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+Form4::Form4(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form4"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     twips::setWindowSize(this, kOuterWidth, kOuterHeight);
@@ -98,7 +101,8 @@ void Form4::Form_Load() {
 
     // Window background: a gradient drawn bottom to top, one twip a line.
     Surface->Cls();
-    Surface->GradientLines(true, kOuterHeight, 0, 0, kOuterWidth, [](int k) { return Shade(280 + 0.008 * (k + 1)); });
+    Surface->GradientLines(true, kOuterHeight, 0, 0, kOuterWidth,
+                           [](int k) { return Shade(280 + 0.008 * (k + 1)); });
     Surface->Line(0, 4200, 3960, 4200, QColor(0xC7, 0xC4, 0xEE));
 
     Picture2->Cls();
@@ -116,7 +120,9 @@ void Form4::Form_Activate() {
     twips::setTop(Picture1, (twips::top(Label2) - twips::height(Picture1)) / 2);
 }
 
-void Form4::Timer1_Timer() { Module1::splashTick(); }
+void Form4::Timer1_Timer() {
+    Module1::splashTick();
+}
 
 void Form4::ResetLinkEmphasis() {
     QFont f = Label9->font();
@@ -124,7 +130,9 @@ void Form4::ResetLinkEmphasis() {
     Label9->setFont(f);
 }
 
-void Form4::Label9_Click() { shell::open(webSite()); }
+void Form4::Label9_Click() {
+    shell::open(webSite());
+}
 
 void Form4::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);

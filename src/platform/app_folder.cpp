@@ -9,7 +9,8 @@ QString g_folder;
 
 QString withoutTrailingSeparator(QString folder) {
     folder = QDir::cleanPath(folder);
-    while (folder.size() > 1 && folder.endsWith(u'/')) folder.chop(1);
+    while (folder.size() > 1 && folder.endsWith(u'/'))
+        folder.chop(1);
     return folder;
 }
 
@@ -22,14 +23,18 @@ bool canWriteInto(const QString& folder) {
 
 namespace appfolder {
 
-QString path() { return g_folder; }
+QString path() {
+    return g_folder;
+}
 
 QString file(const QString& name) {
     if (g_folder.endsWith(u'/')) return g_folder + name;
     return g_folder + u'/' + name;
 }
 
-void set(const QString& folder) { g_folder = withoutTrailingSeparator(folder); }
+void set(const QString& folder) {
+    g_folder = withoutTrailingSeparator(folder);
+}
 
 QString choose(const QString& executableFolder, const QString& userDataFolder) {
     if (canWriteInto(executableFolder)) return withoutTrailingSeparator(executableFolder);

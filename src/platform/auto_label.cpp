@@ -28,11 +28,14 @@ void AutoLabel::setLabelFont(const QFont& f) {
 double AutoLabel::measure(const QString& caption) const {
     const QFontMetrics fm(font());
     int widest = 0;
-    for (const QString& line : caption.split(u'\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+    for (const QString& line : caption.split(u'\n'))
+        widest = std::max(widest, fm.horizontalAdvance(line));
     return twips::fromPixelsX(widest);
 }
 
-double AutoLabel::widthTwips() const { return measure(text()); }
+double AutoLabel::widthTwips() const {
+    return measure(text());
+}
 
 double AutoLabel::heightTwips() const {
     const QFontMetrics fm(font());

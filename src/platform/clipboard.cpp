@@ -5,9 +5,15 @@
 #include <QMimeData>
 
 namespace clipboard {
-void clear() { QGuiApplication::clipboard()->clear(); }
-void setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
-QString text() { return QGuiApplication::clipboard()->text(); }
+void clear() {
+    QGuiApplication::clipboard()->clear();
+}
+void setText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+QString text() {
+    return QGuiApplication::clipboard()->text();
+}
 bool hasText() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasText() && !data->text().isEmpty();

@@ -13,7 +13,9 @@ double secondsSinceMidnight() {
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
 }
 
-void setSource(std::function<double()> source) { g_source = std::move(source); }
+void setSource(std::function<double()> source) {
+    g_source = std::move(source);
+}
 
 double elapsedSince(double start, double now) {
     constexpr double day = 86400.0;

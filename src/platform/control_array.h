@@ -4,8 +4,7 @@
 #include <QMap>
 #include <functional>
 
-template <typename Control>
-class ControlArray {
+template <typename Control> class ControlArray {
 public:
     using Factory = std::function<Control*(int index)>;
 

@@ -15,34 +15,60 @@ dialogs::Answer showMessage(const dialogs::MessageRequest& r) {
     box.setWindowTitle(r.title);
     box.setText(r.text);
     switch (r.icon) {
-    case dialogs::Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case dialogs::Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case dialogs::Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case dialogs::Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case dialogs::Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case dialogs::Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case dialogs::Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case dialogs::Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case dialogs::Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case dialogs::Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     switch (r.buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
-    case Buttons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+    case Buttons::RetryCancel:
+        box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+        break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Retry: return Answer::Retry;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: return r.buttons == Buttons::Ok ? Answer::Ok : (r.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel);
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Retry:
+        return Answer::Retry;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return r.buttons == Buttons::Ok ? Answer::Ok
+                                        : (r.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel);
     }
 }
 } // namespace
 
 namespace dialogs {
 
-QString applicationTitle() { return QStringLiteral("Kestrava Messages"); }
+QString applicationTitle() {
+    return QStringLiteral("Kestrava Messages");
+}
 
 Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
     const MessageRequest r{text, title.isEmpty() ? applicationTitle() : title, buttons, icon};

@@ -29,7 +29,8 @@ QString applicationTitle();
 Answer messageBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
                   const QString& title = QString());
 // The typed text; an empty text when the user cancels.
-QString inputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
+QString inputBox(const QString& prompt, const QString& title = QString(),
+                 const QString& defaultText = QString());
 
 using MessageHandler = std::function<Answer(const MessageRequest&)>;
 using InputHandler = std::function<QString(const InputRequest&)>;

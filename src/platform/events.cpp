@@ -4,6 +4,10 @@
 #include <QThread>
 
 namespace events {
-void doEvents() { QCoreApplication::processEvents(); }
-void sleepMs(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+void doEvents() {
+    QCoreApplication::processEvents();
+}
+void sleepMs(int ms) {
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
 } // namespace events

@@ -18,8 +18,14 @@ public:
     const QImage& picture() const { return picture_; }
     // Sizes the control to its picture.
     void autoSize();
-    void setStretch(bool on) { stretch_ = on; update(); }
-    void setBorderSingle(bool on) { border_ = on; update(); }
+    void setStretch(bool on) {
+        stretch_ = on;
+        update();
+    }
+    void setBorderSingle(bool on) {
+        border_ = on;
+        update();
+    }
     bool borderSingle() const { return border_; }
 
 signals:
@@ -47,11 +53,20 @@ class ShapeControl : public QWidget {
 public:
     explicit ShapeControl(QWidget* parent, const QString& name = QString());
 
-    void setFillColor(const QColor& c) { fill_ = c; update(); }
+    void setFillColor(const QColor& c) {
+        fill_ = c;
+        update();
+    }
     QColor fillColor() const { return fill_; }
-    void setBorderColor(const QColor& c) { border_ = c; update(); }
+    void setBorderColor(const QColor& c) {
+        border_ = c;
+        update();
+    }
     // Draws with a mask pen over the given surface: what shows is (surface pixel AND fill colour).
-    void setMaskOver(PictureBox* surface) { maskOver_ = surface; update(); }
+    void setMaskOver(PictureBox* surface) {
+        maskOver_ = surface;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -10,10 +10,14 @@
 
 int vbButton(Qt::MouseButton b) {
     switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -22,7 +26,8 @@ int vbButtons(Qt::MouseButtons b) {
 }
 
 int vbShift(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
 
 PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent) {
@@ -40,8 +45,12 @@ void PictureBox::setBackColor(const QColor& c) {
     Cls();
 }
 
-void PictureBox::setFontName(const QString& family) { font_.setFamily(family); }
-void PictureBox::setFontSize(double points) { font_.setPointSizeF(points); }
+void PictureBox::setFontName(const QString& family) {
+    font_.setFamily(family);
+}
+void PictureBox::setFontSize(double points) {
+    font_.setPointSizeF(points);
+}
 
 void PictureBox::ensureImageSize() {
     const QSize want = size().expandedTo(QSize(1, 1));

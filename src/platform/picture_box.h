@@ -41,7 +41,8 @@ public:
     void PrintStay(const QString& text);
     enum class LineKind { Line, Box, FilledBox };
     // A line (or a box) in the pen width; the current point becomes (x2, y2).
-    void Line(double x1, double y1, double x2, double y2, const QColor& color, LineKind kind = LineKind::Line);
+    void Line(double x1, double y1, double x2, double y2, const QColor& color,
+              LineKind kind = LineKind::Line);
     // Draws a picture with its top left at (x, y); a width or height of 0 keeps the picture's own size,
     // a negative width mirrors it (drawn leftwards from x).
     void PaintPicture(const QImage& picture, double x, double y, double width = 0, double height = 0);

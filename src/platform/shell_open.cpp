@@ -17,6 +17,8 @@ bool open(const QString& target) {
     return QDesktopServices::openUrl(url);
 }
 
-void setOpener(std::function<bool(const QString&)> opener) { g_opener = std::move(opener); }
+void setOpener(std::function<bool(const QString&)> opener) {
+    g_opener = std::move(opener);
+}
 
 } // namespace shell

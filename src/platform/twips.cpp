@@ -56,13 +56,27 @@ double read(const QWidget* w, const char* name, int px, bool horizontal) {
 
 namespace twips {
 
-double perPixelX() { return 1440.0 / logicalDpiX(); }
-double perPixelY() { return 1440.0 / logicalDpiY(); }
-int toPixelsX(double tw) { return static_cast<int>(std::floor(tw / perPixelX() + 0.5)); }
-int toPixelsY(double tw) { return static_cast<int>(std::floor(tw / perPixelY() + 0.5)); }
-double fromPixelsX(double px) { return px * perPixelX(); }
-double fromPixelsY(double px) { return px * perPixelY(); }
-QPoint toPixels(double x, double y) { return {toPixelsX(x), toPixelsY(y)}; }
+double perPixelX() {
+    return 1440.0 / logicalDpiX();
+}
+double perPixelY() {
+    return 1440.0 / logicalDpiY();
+}
+int toPixelsX(double tw) {
+    return static_cast<int>(std::floor(tw / perPixelX() + 0.5));
+}
+int toPixelsY(double tw) {
+    return static_cast<int>(std::floor(tw / perPixelY() + 0.5));
+}
+double fromPixelsX(double px) {
+    return px * perPixelX();
+}
+double fromPixelsY(double px) {
+    return px * perPixelY();
+}
+QPoint toPixels(double x, double y) {
+    return {toPixelsX(x), toPixelsY(y)};
+}
 
 void setGeometry(QWidget* w, double l, double t, double wd, double h) {
     w->setProperty(kLeft, l);
@@ -71,14 +85,30 @@ void setGeometry(QWidget* w, double l, double t, double wd, double h) {
     w->setProperty(kHeight, h);
     apply(w);
 }
-void setLeft(QWidget* w, double v) { setOne(w, kLeft, v); }
-void setTop(QWidget* w, double v) { setOne(w, kTop, v); }
-void setWidth(QWidget* w, double v) { setOne(w, kWidth, v); }
-void setHeight(QWidget* w, double v) { setOne(w, kHeight, v); }
-double left(const QWidget* w) { return read(w, kLeft, w->x(), true); }
-double top(const QWidget* w) { return read(w, kTop, w->y(), false); }
-double width(const QWidget* w) { return read(w, kWidth, w->width(), true); }
-double height(const QWidget* w) { return read(w, kHeight, w->height(), false); }
+void setLeft(QWidget* w, double v) {
+    setOne(w, kLeft, v);
+}
+void setTop(QWidget* w, double v) {
+    setOne(w, kTop, v);
+}
+void setWidth(QWidget* w, double v) {
+    setOne(w, kWidth, v);
+}
+void setHeight(QWidget* w, double v) {
+    setOne(w, kHeight, v);
+}
+double left(const QWidget* w) {
+    return read(w, kLeft, w->x(), true);
+}
+double top(const QWidget* w) {
+    return read(w, kTop, w->y(), false);
+}
+double width(const QWidget* w) {
+    return read(w, kWidth, w->width(), true);
+}
+double height(const QWidget* w) {
+    return read(w, kHeight, w->height(), false);
+}
 
 QSize frameExtra(const QWidget* window) {
     if (window->isVisible()) {
@@ -101,8 +131,12 @@ double windowHeight(const QWidget* window) {
     if (v.isValid() && toPixelsY(v.toDouble()) == px) return v.toDouble();
     return fromPixelsY(px);
 }
-double windowLeft(const QWidget* window) { return fromPixelsX(window->frameGeometry().x()); }
-double windowTop(const QWidget* window) { return fromPixelsY(window->frameGeometry().y()); }
+double windowLeft(const QWidget* window) {
+    return fromPixelsX(window->frameGeometry().x());
+}
+double windowTop(const QWidget* window) {
+    return fromPixelsY(window->frameGeometry().y());
+}
 
 void setWindowSize(QWidget* window, double outerWidth, double outerHeight) {
     const QSize extra = frameExtra(window);
@@ -111,17 +145,24 @@ void setWindowSize(QWidget* window, double outerWidth, double outerHeight) {
     window->resize(std::max(1, toPixelsX(outerWidth) - extra.width()),
                    std::max(1, toPixelsY(outerHeight) - extra.height()));
 }
-void setWindowPosition(QWidget* window, double l, double t) { window->move(toPixelsX(l), toPixelsY(t)); }
+void setWindowPosition(QWidget* window, double l, double t) {
+    window->move(toPixelsX(l), toPixelsY(t));
+}
 
 void centreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const QSize outer = window->size() + frameExtra(window);
-    window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    window->move(area.x() + (area.width() - outer.width()) / 2,
+                 area.y() + (area.height() - outer.height()) / 2);
 }
 
-double clientWidth(const QWidget* window) { return fromPixelsX(window->width()); }
-double clientHeight(const QWidget* window) { return fromPixelsY(window->height()); }
+double clientWidth(const QWidget* window) {
+    return fromPixelsX(window->width());
+}
+double clientHeight(const QWidget* window) {
+    return fromPixelsY(window->height());
+}
 
 } // namespace twips

@@ -5,8 +5,10 @@ namespace vbmath {
 QString trimSpaces(const QString& text) {
     qsizetype first = 0;
     qsizetype last = text.size();
-    while (first < last && text[first] == u' ') ++first;
-    while (last > first && text[last - 1] == u' ') --last;
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
     return (first == 0 && last == text.size()) ? text : text.mid(first, last - first);
 }
 
@@ -15,7 +17,8 @@ double leadingNumber(const QString& text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     auto skipSpaces = [&] {
-        while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
+        while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+            ++i;
     };
     skipSpaces();
     bool negative = false;

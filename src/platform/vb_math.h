@@ -8,10 +8,14 @@
 namespace vbmath {
 
 // Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -0.5 -> 0).
-inline long long roundHalfEven(double v) { return static_cast<long long>(std::nearbyint(v)); }
+inline long long roundHalfEven(double v) {
+    return static_cast<long long>(std::nearbyint(v));
+}
 
 // The whole part, going down for negative numbers (-2.5 -> -3).
-inline long long wholePart(double v) { return static_cast<long long>(std::floor(v)); }
+inline long long wholePart(double v) {
+    return static_cast<long long>(std::floor(v));
+}
 
 // The number a text begins with, skipping spaces; 0 when it begins with no number ("12ab" -> 12).
 double leadingNumber(const QString& text);

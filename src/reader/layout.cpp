@@ -13,7 +13,8 @@
 
 void Form1::PaintMenuBar() {
     const double h = twips::height(PictureMenu);
-    PictureMenu->GradientLines(true, h, 0, 0, twips::width(PictureMenu), [](int k) { return Shade(100 + 0.7 * (k + 1)); });
+    PictureMenu->GradientLines(true, h, 0, 0, twips::width(PictureMenu),
+                               [](int k) { return Shade(100 + 0.7 * (k + 1)); });
 }
 
 void Form1::PaintStatusBar() {
@@ -81,18 +82,21 @@ void Form1::LayoutPanels() {
         PictureScrollContainer_Resize();
         PictureScrollContainer->raise();
 
-        twips::setLeft(PictureTitle, (twips::left(PictureScrollContainer) + twips::width(PictureScrollContainer)) / 2 -
-                                         twips::width(PictureTitle) / 2);
+        twips::setLeft(PictureTitle,
+                       (twips::left(PictureScrollContainer) + twips::width(PictureScrollContainer)) / 2 -
+                           twips::width(PictureTitle) / 2);
         twips::setTop(PictureYears, pageTop - 100 - twips::height(PictureYears));
-        twips::setLeft(PictureYears, twips::left(PictureScrollContainer) + twips::width(PictureScrollContainer) -
-                                         twips::width(PictureYears));
+        twips::setLeft(PictureYears, twips::left(PictureScrollContainer) +
+                                         twips::width(PictureScrollContainer) - twips::width(PictureYears));
 
-        const double text2Height = (twips::height(PictureFinfBookmark) - twips::top(Text2) - 2 * twips::height(Text3) - 120) / 2;
+        const double text2Height =
+            (twips::height(PictureFinfBookmark) - twips::top(Text2) - 2 * twips::height(Text3) - 120) / 2;
         if (text2Height < 0) return;
         twips::setHeight(Text2, text2Height);
         twips::setTop(Text3, twips::top(Text2) + twips::height(Text2) + 80);
         twips::setTop(Label4, twips::top(Text3) + 75);
-        for (QPushButton* b : {CommandRename, CommandBookmark, CommandDelete}) twips::setTop(b, twips::top(Text3) + 20);
+        for (QPushButton* b : {CommandRename, CommandBookmark, CommandDelete})
+            twips::setTop(b, twips::top(Text3) + 20);
         twips::setTop(List2, twips::top(Text3) + twips::height(Text3) + 40);
         const double listHeight = twips::height(PictureFinfBookmark) - twips::top(List2) - 30;
         if (listHeight < 0) return;

@@ -56,8 +56,10 @@ QImage titleBanner() {
     g.setColorAt(1, QColor(0xED, 0xED, 0xFF, 0));
     p.fillRect(QRectF(0, img.height() * 0.12, img.width(), img.height() * 0.76), g);
     p.setPen(QPen(kLavender, 1));
-    p.drawLine(QPointF(img.width() * 0.1, img.height() * 0.12), QPointF(img.width() * 0.9, img.height() * 0.12));
-    p.drawLine(QPointF(img.width() * 0.1, img.height() * 0.88), QPointF(img.width() * 0.9, img.height() * 0.88));
+    p.drawLine(QPointF(img.width() * 0.1, img.height() * 0.12),
+               QPointF(img.width() * 0.9, img.height() * 0.12));
+    p.drawLine(QPointF(img.width() * 0.1, img.height() * 0.88),
+               QPointF(img.width() * 0.9, img.height() * 0.88));
     return img;
 }
 
@@ -115,8 +117,12 @@ QImage panelPicture() {
     return img;
 }
 
-QImage arrowUp() { return arrow(true); }
-QImage arrowDown() { return arrow(false); }
+QImage arrowUp() {
+    return arrow(true);
+}
+QImage arrowDown() {
+    return arrow(false);
+}
 
 QImage thumb() {
     QImage img = blank(192, 204, QColor(0xB9, 0xCC, 0xE8));
@@ -139,7 +145,8 @@ QImage yearButton() {
     p.fillRect(QRectF(1.5, 2.5, w - 3, 3.5), QColor(0xC0, 0x40, 0x40));
     p.setPen(kInk);
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 3; ++c) p.drawPoint(QPointF(4.5 + c * 3.5, 9 + r * 3));
+        for (int c = 0; c < 3; ++c)
+            p.drawPoint(QPointF(4.5 + c * 3.5, 9 + r * 3));
     return img;
 }
 
@@ -156,7 +163,9 @@ QImage moveUp() {
     return img;
 }
 
-QImage moveDown() { return moveUp().mirrored(false, true); }
+QImage moveDown() {
+    return moveUp().mirrored(false, true);
+}
 
 QImage checkMark() {
     QImage img = blank(192, 120);
@@ -164,7 +173,8 @@ QImage checkMark() {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 0, 0x80), 1.6));
     const double w = img.width(), h = img.height();
-    p.drawPolyline(QPolygonF({QPointF(w * 0.1, h * 0.5), QPointF(w * 0.4, h * 0.9), QPointF(w * 0.9, h * 0.1)}));
+    p.drawPolyline(
+        QPolygonF({QPointF(w * 0.1, h * 0.5), QPointF(w * 0.4, h * 0.9), QPointF(w * 0.9, h * 0.1)}));
     return img;
 }
 
@@ -193,7 +203,8 @@ QImage icon(const char* name) {
         p.setBrush(paper);
         p.drawRect(QRectF(x + 0.5, y + 0.5, w, h));
         p.setPen(QPen(QColor(0x90, 0x90, 0xB0), 1));
-        for (double ly = y + 3; ly < y + h - 1; ly += 2) p.drawLine(QPointF(x + 2.5, ly + 0.5), QPointF(x + w - 1.5, ly + 0.5));
+        for (double ly = y + 3; ly < y + h - 1; ly += 2)
+            p.drawLine(QPointF(x + 2.5, ly + 0.5), QPointF(x + w - 1.5, ly + 0.5));
     };
     if (!std::strcmp(name, "copy")) {
         page(1, 1, 9, 11);

@@ -21,13 +21,13 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
-#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -57,8 +57,8 @@ ImageControl* hiddenIcon(QWidget* parent, const char* name, const char* iconName
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
     resizing_ = true; // no handler runs until the controls exist
@@ -198,7 +198,8 @@ void Form1::createScrollBar() {
     PictureScrollContainer->setBackColor(QColor(237, 237, 255));
     CommandScroll = new PictureBox(PictureScrollContainer, QStringLiteral("CommandScroll"));
     CommandScroll->setBackColor(QColor(237, 237, 255));
-    const QImage pictures[] = {readerpictures::arrowUp(), readerpictures::thumb(), readerpictures::arrowDown()};
+    const QImage pictures[] = {readerpictures::arrowUp(), readerpictures::thumb(),
+                               readerpictures::arrowDown()};
     const char* tops[] = {"0", "280", "0"};
     for (int i = 1; i <= 3; ++i) {
         auto* pic = new ImageControl(PictureScrollContainer, QStringLiteral("PictureScroll%1").arg(i));
@@ -304,8 +305,10 @@ void Form1::createMenuControls() {
         s->setFillColor(QColor(0xC1, 0xD2, 0xEE));
         return s;
     });
-    ImageMenu.setFactory([this](int i) { return new ImageControl(Picture4, QStringLiteral("ImageMenu%1").arg(i)); });
-    Image2.setFactory([this](int i) { return new ImageControl(Picture4, QStringLiteral("Image2%1").arg(i)); });
+    ImageMenu.setFactory(
+        [this](int i) { return new ImageControl(Picture4, QStringLiteral("ImageMenu%1").arg(i)); });
+    Image2.setFactory(
+        [this](int i) { return new ImageControl(Picture4, QStringLiteral("Image2%1").arg(i)); });
     Label7.setFactory([this](int i) {
         auto* l = new QLabel(Picture4);
         l->setObjectName(QStringLiteral("Label7%1").arg(i));
@@ -381,8 +384,8 @@ void Form1::Form_Load() {
     openMenu = 999;
 
     // Drop-down rows 1 to 4, copies of row 0.
-    twips::setGeometry(ImageMenu[0], twips::left(ShapeMenu[0]), twips::top(ShapeMenu[0]), twips::width(ShapeMenu[0]),
-                       twips::height(ShapeMenu[0]));
+    twips::setGeometry(ImageMenu[0], twips::left(ShapeMenu[0]), twips::top(ShapeMenu[0]),
+                       twips::width(ShapeMenu[0]), twips::height(ShapeMenu[0]));
     for (int i = 1; i <= 4; ++i) {
         QLabel* label = Label7.load(i);
         label->setGeometry(Label7[0]->geometry());
@@ -394,9 +397,11 @@ void Form1::Form_Load() {
         ShapeControl* shape = ShapeMenu.load(i);
         shape->raise();
         icon->raise();
-        twips::setGeometry(shape, twips::left(ShapeMenu[i - 1]), twips::top(ShapeMenu[i - 1]) + twips::height(ShapeMenu[i - 1]),
+        twips::setGeometry(shape, twips::left(ShapeMenu[i - 1]),
+                           twips::top(ShapeMenu[i - 1]) + twips::height(ShapeMenu[i - 1]),
                            twips::width(ShapeMenu[i - 1]), twips::height(ShapeMenu[i - 1]));
-        twips::setGeometry(ImageMenu[i], twips::left(shape), twips::top(shape), twips::width(shape), twips::height(shape));
+        twips::setGeometry(ImageMenu[i], twips::left(shape), twips::top(shape), twips::width(shape),
+                           twips::height(shape));
         twips::setGeometry(label, twips::left(Label7[0]),
                            twips::top(shape) + (twips::height(shape) / 2 - twips::height(label) / 2),
                            twips::width(Label7[0]), twips::height(label));
@@ -404,7 +409,8 @@ void Form1::Form_Load() {
         ShapeControl* line = LineMenu.load(i);
         line->setGeometry(LineMenu[0]->geometry());
     }
-    for (int i = 0; i <= 4; ++i) ImageMenu[i]->raise();
+    for (int i = 0; i <= 4; ++i)
+        ImageMenu[i]->raise();
 
     ignoreListClicks = false;
     topLine = 1;
@@ -418,7 +424,8 @@ void Form1::Form_Load() {
 
     QStringList bookmarks;
     const QString bookmarkFile = appfolder::file(QStringLiteral("Bookmarks.dat"));
-    if (QFile::exists(bookmarkFile) && textfile::readLines(bookmarkFile, &bookmarks)) List2->addItems(bookmarks);
+    if (QFile::exists(bookmarkFile) && textfile::readLines(bookmarkFile, &bookmarks))
+        List2->addItems(bookmarks);
 }
 
 void Form1::Form_Activate() {
@@ -442,8 +449,8 @@ void Form1::Form_Activate() {
     Picture9->setBackColor(back);
     Picture2->setBackColor(back);
 
-    Picture2->PaintPicture(PictureStMary->picture(), twips::width(Picture2) * 0.065, 0, twips::width(Picture2) * 0.87,
-                           twips::height(Picture2));
+    Picture2->PaintPicture(PictureStMary->picture(), twips::width(Picture2) * 0.065, 0,
+                           twips::width(Picture2) * 0.87, twips::height(Picture2));
     Picture2->setDrawWidth(1);
     Picture2->Line(0, 0, twips::width(Picture2), twips::height(Picture2), QColor(0xDB, 0xD5, 0xFB),
                    PictureBox::LineKind::Box);
@@ -456,7 +463,8 @@ void Form1::Form_Activate() {
     List2->setStyleSheet(QStringLiteral("QListWidget { %1 }").arg(field));
     Shape3->setFillColor(globals::fieldColour);
     Shape4->setFillColor(globals::fieldColour);
-    ListYears->setStyleSheet(QStringLiteral("QListWidget { color: #51517D; background: %1; }").arg(back.name()));
+    ListYears->setStyleSheet(
+        QStringLiteral("QListWidget { color: #51517D; background: %1; }").arg(back.name()));
 
     PictureButtom->raise();
     PaintPageBackground();
@@ -477,7 +485,8 @@ void Form1::Form_Resize() {
     PictureMessages->Cls();
     PaintPageBackground();
     DrawPage();
-    for (int i = 1; i <= 3; ++i) PictureScroll[i]->update();
+    for (int i = 1; i <= 3; ++i)
+        PictureScroll[i]->update();
     PaintFrame();
     PaintScrollTrack();
     resizing_ = false;
@@ -491,9 +500,9 @@ void Form1::LoadWindowSettingsIntoWindow(const QString& settingsFile) {
     // A window larger than the screen, or placed off it, would be lost to its user.
     if (const QScreen* s = screen()) {
         const QRect area = s->availableGeometry();
-        saved = Moduleini::FitOnScreen(saved, QRectF(twips::fromPixelsX(area.x()), twips::fromPixelsY(area.y()),
-                                                     twips::fromPixelsX(area.width()),
-                                                     twips::fromPixelsY(area.height())));
+        saved = Moduleini::FitOnScreen(
+            saved, QRectF(twips::fromPixelsX(area.x()), twips::fromPixelsY(area.y()),
+                          twips::fromPixelsX(area.width()), twips::fromPixelsY(area.height())));
     }
     if (saved.width != current.width || saved.height != current.height)
         twips::setWindowSize(this, saved.width, saved.height);

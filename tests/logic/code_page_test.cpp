@@ -4,7 +4,8 @@
 
 TEST(CodePage, EveryByteSurvivesDecodeAndEncode) {
     QByteArray all;
-    for (int b = 0; b < 256; ++b) all.append(static_cast<char>(b));
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
     const QString text = cp1252::decode(all);
     ASSERT_EQ(text.size(), 256);
     bool ok = false;

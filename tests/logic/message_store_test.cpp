@@ -10,7 +10,9 @@
 
 namespace {
 // Every character 100 twips wide.
-int fixedRuler(const QString& caption) { return static_cast<int>(caption.size()) * 100; }
+int fixedRuler(const QString& caption) {
+    return static_cast<int>(caption.size()) * 100;
+}
 } // namespace
 
 TEST(WrapWidth, AppendsAtLeastOneDUntilTheTargetIsReached) {
@@ -32,11 +34,11 @@ TEST(Wrap, BreaksAtTheFirstSpaceAtOrAfterTheWidth) {
         int width;
         QStringList pieces;
     } cases[] = {
-        {"abcde", 5, {"abcde"}},                       // exactly W
-        {"abcdef", 5, {"abcdef"}},                     // W + 1 stays one line
-        {"abcde f", 5, {"abcde", "f"}},                // W + 2 with a space at W + 1
-        {"ab cdefghij", 5, {"ab cdefghij"}},           // only space before W + 1: no break
-        {"abcdefghijklmn", 5, {"abcdefghijklmn"}},     // no space at all
+        {"abcde", 5, {"abcde"}},                   // exactly W
+        {"abcdef", 5, {"abcdef"}},                 // W + 1 stays one line
+        {"abcde f", 5, {"abcde", "f"}},            // W + 2 with a space at W + 1
+        {"ab cdefghij", 5, {"ab cdefghij"}},       // only space before W + 1: no break
+        {"abcdefghijklmn", 5, {"abcdefghijklmn"}}, // no space at all
         {"aaaa bbbb cccc dddd", 5, {"aaaa bbbb", "cccc", "dddd"}},
         {"aa bbbbbbbb cc dd ee", 5, {"aa bbbbbbbb", "cc dd", "ee"}},
         {"aaaaa  bbbbb  ccccc", 5, {"aaaaa", "bbbbb", "ccccc"}}, // double spaces are trimmed off pieces
@@ -54,7 +56,7 @@ TEST(Store, KeepsOneBlankLineAfterTextAndDropsTheRestOfTheRun) {
         {{"1984", "", "a", "", "", "b"}, {"1984", "", "a", "", "b"}},
         {{"a", "", "", "", "b"}, {"a", "", "b"}},
         {{"a", "   ", " ", "b"}, {"a", "", "b"}}, // lines of spaces are blank
-        {{"", "", "", "a"}, {"", "", "a"}},        // at the very start two are kept
+        {{"", "", "", "a"}, {"", "", "a"}},       // at the very start two are kept
     };
     for (const Case& c : cases) {
         const MessageStore s = buildStoreFromLines(c.lines, 40);
@@ -64,11 +66,13 @@ TEST(Store, KeepsOneBlankLineAfterTextAndDropsTheRestOfTheRun) {
 }
 
 TEST(Store, FilesEachParagraphUnderItsFirstDisplayLineAndCollectsYears) {
-    const MessageStore s = buildStoreFromLines(
-        {"1984", "", "  aaaa bbbb cccc dddd eeee  ", "", "12ab", "", "0000", "2022"}, 5);
-    const QStringList display{"1984", "", "aaaa bbbb", "cccc", "dddd", "eeee", "", "12ab", "", "0000", "2022"};
+    const MessageStore s =
+        buildStoreFromLines({"1984", "", "  aaaa bbbb cccc dddd eeee  ", "", "12ab", "", "0000", "2022"}, 5);
+    const QStringList display{"1984", "",     "aaaa bbbb", "cccc", "dddd", "eeee",
+                              "",     "12ab", "",          "0000", "2022"};
     EXPECT_EQ(s.displayLines.mid(1), display);
-    const QStringList paragraphs{"1984", "", "aaaa bbbb cccc dddd eeee", "", "", "", "", "12ab", "", "0000", "2022"};
+    const QStringList paragraphs{"1984", "",    "aaaa bbbb cccc dddd eeee", "", "", "", "", "12ab", "",
+                                 "0000", "2022"};
     EXPECT_EQ(s.paragraphs.mid(1), paragraphs);
     EXPECT_EQ(s.years, (QStringList{"1984", "12ab", "2022"}));
     EXPECT_EQ(s.displayLines.size(), s.paragraphs.size());
@@ -76,7 +80,8 @@ TEST(Store, FilesEachParagraphUnderItsFirstDisplayLineAndCollectsYears) {
 
 TEST(Store, GrowsPastTenThousandDisplayLines) {
     QStringList lines;
-    for (int i = 0; i < 12000; ++i) lines << QStringLiteral("ligne %1").arg(i) << QString();
+    for (int i = 0; i < 12000; ++i)
+        lines << QStringLiteral("ligne %1").arg(i) << QString();
     const MessageStore s = buildStoreFromLines(lines, 80);
     EXPECT_EQ(s.count, 24000);
 }
@@ -132,7 +137,8 @@ MessageStore* ShippedText::store = nullptr;
 
 TEST_F(ShippedText, HasThirtyNineYearsInOrderStartingTheText) {
     ASSERT_EQ(store->years.size(), 39);
-    for (int i = 0; i < 39; ++i) EXPECT_EQ(store->years[i], QString::number(1984 + i));
+    for (int i = 0; i < 39; ++i)
+        EXPECT_EQ(store->years[i], QString::number(1984 + i));
     EXPECT_EQ(store->line(1), QStringLiteral("1984"));
     EXPECT_EQ(store->paragraphs[1], QStringLiteral("1984"));
 }

@@ -19,7 +19,8 @@ TEST(TextFile, SplitsLinesOnCrLfAndLoneCrButNotOnLoneLf) {
         {"\r\n\r\nx", {"", "", "x"}},
         {"a\r\r\nb", {"a", "", "b"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(textfile::splitLines(QString::fromLatin1(c.text)), c.lines) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(textfile::splitLines(QString::fromLatin1(c.text)), c.lines) << c.text;
 }
 
 TEST(TextFile, KeepsANulByteInsideTheLastLine) {

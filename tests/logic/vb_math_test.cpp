@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 TEST(VbMath, RoundsHalvesToEven) {
-    const std::pair<double, long long> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0},
+    const std::pair<double, long long> cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},  {-0.5, 0},
                                                   {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3}};
-    for (auto [v, want] : cases) EXPECT_EQ(vbmath::roundHalfEven(v), want) << v;
+    for (auto [v, want] : cases)
+        EXPECT_EQ(vbmath::roundHalfEven(v), want) << v;
 }
 
 TEST(VbMath, WholePartGoesDown) {
@@ -19,7 +20,8 @@ TEST(VbMath, YearTestReadsTheNumberTheLineBeginsWith) {
         {"1984", true}, {"  2022 ", true}, {"12ab", true}, {"0000", false}, {"ab12", false},
         {"198", false}, {"19845", false},  {"", false},    {"0001", true},  {"-123", false},
     };
-    for (auto [text, want] : cases) EXPECT_EQ(vbmath::isYearLine(QString::fromLatin1(text)), want) << text;
+    for (auto [text, want] : cases)
+        EXPECT_EQ(vbmath::isYearLine(QString::fromLatin1(text)), want) << text;
     EXPECT_EQ(vbmath::leadingNumber(QStringLiteral("  12ab")), 12);
     EXPECT_EQ(vbmath::leadingNumber(QStringLiteral("ab12")), 0);
 }

@@ -34,7 +34,8 @@ void PageTest::thumbFollowsTheTopLine() {
     for (int top : {1, 200, 1000}) {
         f->topLine = top;
         f->DrawPage();
-        const double expected = f->trackTop + (double(f->trackLength) / f->pageCount) * (double(top) / f->linesPerPage);
+        const double expected =
+            f->trackTop + (double(f->trackLength) / f->pageCount) * (double(top) / f->linesPerPage);
         QCOMPARE(twips::top(f->PictureScroll[2]), expected);
     }
 }
@@ -74,7 +75,8 @@ void PageTest::lastLineShowsTheClosingDecoration() {
     const QImage& closing = f->Picture1->picture();
     const double left = (f->textAreaWidth() - twips::fromPixelsX(closing.width())) / 2;
     const QPoint inPicture(closing.width() / 2, closing.height() / 2);
-    QCOMPARE(f->PictureMessages->Point(left + twips::fromPixelsX(inPicture.x()), y + 720 + twips::fromPixelsY(inPicture.y())),
+    QCOMPARE(f->PictureMessages->Point(left + twips::fromPixelsX(inPicture.x()),
+                                       y + 720 + twips::fromPixelsY(inPicture.y())),
              closing.pixelColor(inPicture));
     QCOMPARE(f->PictureMessages->fontSize(), double(f->fontSize));
 
@@ -125,7 +127,8 @@ void PageTest::resizingKeepsTheTopLineAndRelaysOut() {
     f->resize(f->width() + 150, f->height() + 150);
     QTRY_VERIFY(f->linesPerPage > linesBefore);
     QCOMPARE(f->topLine, 250);
-    QCOMPARE(twips::left(f->PictureFinfBookmark), twips::clientWidth(f) - twips::width(f->PictureFinfBookmark));
+    QCOMPARE(twips::left(f->PictureFinfBookmark),
+             twips::clientWidth(f) - twips::width(f->PictureFinfBookmark));
     QCOMPARE(twips::left(f->PictureScrollContainer) + twips::width(f->PictureScrollContainer),
              twips::left(f->PictureFinfBookmark));
     const double expected = f->trackTop + (double(f->trackLength) / f->pageCount) * (250.0 / f->linesPerPage);
@@ -150,8 +153,8 @@ void PageTest::badSettingsFilesOpenASaneWindow_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("garbage values") << QByteArray("[Settings]\r\nForm1W=abc\r\nForm1H=-5\r\nForm1L=x\r\n");
     QTest::newRow("tiny") << QByteArray("[Settings]\r\nForm1W=10\r\nForm1H=10\r\n");
-    QTest::newRow("huge and off screen")
-        << QByteArray("[Settings]\r\nForm1W=9999999\r\nForm1H=9999999\r\nForm1L=-500000\r\nForm1T=800000\r\n");
+    QTest::newRow("huge and off screen") << QByteArray(
+        "[Settings]\r\nForm1W=9999999\r\nForm1H=9999999\r\nForm1L=-500000\r\nForm1T=800000\r\n");
     QTest::newRow("binary") << QByteArray("\x00\xff\xfe[Set\x01\r\n=\x00\x00", 14);
 }
 

@@ -9,7 +9,9 @@
 
 #include <QTest>
 
-ReaderFixture::ReaderFixture() { start(); }
+ReaderFixture::ReaderFixture() {
+    start();
+}
 
 ReaderFixture::~ReaderFixture() = default;
 

@@ -26,8 +26,14 @@ ScriptedDialogs::ScriptedDialogs() {
         });
 }
 
-ScriptedDialogs::~ScriptedDialogs() { dialogs::setHandlers({}, {}); }
+ScriptedDialogs::~ScriptedDialogs() {
+    dialogs::setHandlers({}, {});
+}
 
-TempAppFolder::TempAppFolder() { appfolder::set(dir_.path()); }
+TempAppFolder::TempAppFolder() {
+    appfolder::set(dir_.path());
+}
 
-QString TempAppFolder::file(const QString& name) const { return appfolder::file(name); }
+QString TempAppFolder::file(const QString& name) const {
+    return appfolder::file(name);
+}
