@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/reader_window.h"
+#include "reader/scroll_math.h"
 
 namespace {
 const QColor kText(0x00, 0x00, 0x40);
@@ -53,9 +54,8 @@ void Form1::DrawPage() {
         page->clearPicture();
         page->Cls();
     }
-    if (pageCount != 0 && linesPerPage != 0)
-        twips::setTop(PictureScroll[2], trackTop + (static_cast<double>(trackLength) / pageCount) *
-                                                       (static_cast<double>(topLine) / linesPerPage));
+    if (const auto thumbTop = scrollmath::thumbTopFor(topLine, {trackTop, trackLength, pageCount, linesPerPage}))
+        twips::setTop(PictureScroll[2], *thumbTop);
     rightLimit = static_cast<int>(textAreaWidth() - 300);
     const int last = topLine + linesPerPage;
     for (int i = topLine; i <= last; ++i) {

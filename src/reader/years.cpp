@@ -1,6 +1,89 @@
-// The year button and the list of years.
+// The year button and the list of years: a choice in the list brings that year's line to the top of
+// the page and marks it with the highlight.
+#include "app/message_store.h"
+#include "platform/image_control.h"
+#include "platform/picture_box.h"
+#include "platform/twips.h"
+#include "platform/vb_math.h"
 #include "reader/reader_window.h"
 
-void Form1::wireYears() {}
-void Form1::PictureYears_Click() {}
-void Form1::ListYears_Click() {}
+#include <QEvent>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace {
+// Tells whether a mouse button went down on the list and has not come up yet. A press that changes
+// the current row is followed by a click; only that click chooses the year.
+class ListPressWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool pressed = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            pressed = true;
+        else if (e->type() == QEvent::MouseButtonRelease)
+            pressed = false;
+        return false;
+    }
+};
+
+// The first four characters of a line, as the list's items hold them.
+QString firstFour(const QString& text) {
+    return text.left(4);
+}
+} // namespace
+
+void Form1::wireYears() {
+    connect(PictureYears, &ImageControl::mouseDown, this, [this] { PictureYears->setBorderSingle(true); });
+    connect(PictureYears, &ImageControl::mouseUp, this, [this] { PictureYears->setBorderSingle(false); });
+    connect(PictureYears, &ImageControl::clicked, this, &Form1::PictureYears_Click);
+
+    // A choice is made by a mouse click (also on the item that is already current), by the keys or by
+    // setting the current row in code.
+    auto* watch = new ListPressWatch(ListYears);
+    ListYears->viewport()->installEventFilter(watch);
+    connect(ListYears, &QListWidget::itemClicked, this, [this] { ListYears_Click(); });
+    connect(ListYears, &QListWidget::currentRowChanged, this, [this, watch](int row) {
+        if (row >= 0 && !watch->pressed) ListYears_Click();
+    });
+}
+
+void Form1::PictureYears_Click() {
+    if (!ListYears->isHidden()) {
+        ListYears->hide();
+        return;
+    }
+    twips::setGeometry(ListYears, twips::left(PictureFinfBookmark) + twips::left(Text2),
+                       twips::top(PictureYears) + twips::height(PictureYears), twips::width(ListYears), 5700);
+    // Until a year is chosen the list has no current item. Saying so keeps the list from making its
+    // first year current when it takes the focus (as it does when the window is activated), which
+    // would read as a choice.
+    if (ListYears->currentRow() < 0) ListYears->setCurrentIndex(QModelIndex());
+    ListYears->show();
+    ListYears->raise();
+}
+
+void Form1::ListYears_Click() {
+    if (yearJumpRunning) return;
+    yearJumpRunning = true;
+    ListYears->setCursor(Qt::WaitCursor);
+    const QListWidgetItem* item = ListYears->currentItem();
+    const QString chosen = firstFour(item ? item->text() : QString());
+    const MessageStore& store = messageStore();
+    for (int i = 1; i <= store.count; ++i) {
+        const QString& line = store.line(i);
+        if (firstFour(line) == chosen && vbmath::trimSpaces(line).size() == 4) {
+            topLine = i;
+            PictureMessages->Cls();
+            DrawPage();
+            twips::setGeometry(Shape1, 50, 0, twips::left(PictureScrollContainer), lineHeight);
+            Shape1->show();
+            break;
+        }
+    }
+    ListYears->unsetCursor();
+    ListYears->hide();
+    yearJumpRunning = false;
+}

@@ -1,0 +1,404 @@
+// The page's scroll bar and the year list, driven with mouse events on the real controls.
+#include "app/globals.h"
+#include "app/message_store.h"
+#include "platform/image_control.h"
+#include "platform/picture_box.h"
+#include "platform/twips.h"
+#include "platform/vb_math.h"
+#include "reader/reader_window.h"
+#include "windows/reader_fixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFocusEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+void showFrom(Form1* f, int line) {
+    f->topLine = line;
+    f->DrawPage();
+}
+
+// Where the thumb belongs for a top line, from the reader's current measures.
+double thumbFor(const Form1* f, int line) {
+    return f->trackTop + (double(f->trackLength) / f->pageCount) * (double(line) / f->linesPerPage);
+}
+
+// What the page shows when drawn afresh from its current top line.
+QImage freshPage(Form1* f) {
+    f->DrawPage();
+    return f->PictureMessages->image();
+}
+
+// A mouse move over `target` to a point on the screen, with buttons held. (QTest::mouseMove carries
+// no buttons unless QTest itself pressed them; a drag needs them explicitly.)
+void moveTo(QWidget* target, QPoint global, Qt::MouseButtons buttons = Qt::LeftButton) {
+    QMouseEvent move(QEvent::MouseMove, target->mapFromGlobal(global), global, Qt::NoButton, buttons,
+                     Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+}
+
+// A point of the track in its own pixels, given as a point of the scroll bar container.
+QPoint onTrack(Form1* f, QPoint inContainer) {
+    return f->CommandScroll->mapFrom(f->PictureScrollContainer, inContainer);
+}
+
+QListWidgetItem* yearItem(Form1* f, const QString& year) {
+    const QList<QListWidgetItem*> found = f->ListYears->findItems(year, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+void clickItem(QListWidget* list, QListWidgetItem* item) {
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// The first display line that holds only the year.
+int lineOfYear(const QString& year) {
+    const MessageStore& store = messageStore();
+    for (int i = 1; i <= store.count; ++i)
+        if (vbmath::trimSpaces(store.line(i)) == year) return i;
+    return -1;
+}
+
+const QColor kEdgeShade(114, 114, 152);
+
+} // namespace
+
+class ScrollYearsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theTrackIsShadedWhiteInTheMiddle();
+    void holdingAnArrowScrollsLineByLineUntilAnyPictureIsReleased();
+    void holdingTheDownArrowAtTheEndStopsOnTheLastLine();
+    void theUpArrowAtTheTopKeepsLineOne();
+    void draggingTheThumbPastTheBottomShowsTheEnd();
+    void draggingAboveTheTopPinsTheThumbUntilTheMouseComesBack();
+    void smallMovesAndOtherButtonsDoNotDrag();
+    void aPressOnTheTrackPagesByLinesPerPage();
+    void pageUpNearTheTopRedrawsFromLineOne();
+    void pageDownWithTheEndShownDoesNothing();
+    void theYearButtonTogglesTheList();
+    void choosingAYearBringsItsLineToTheTopAndMarksIt();
+    void aYearChosenByKeysOrAgainStillJumps();
+    void aResizeKeepsTheTopLineAndReplacesTheThumb();
+};
+
+void ScrollYearsTest::theTrackIsShadedWhiteInTheMiddle() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    const QImage track = f->CommandScroll->image();
+    QVERIFY(f->CommandScroll->hasPicture());
+    QCOMPARE(track.pixelColor(0, 20), kEdgeShade);
+    // White only near the middle: a pixel column shows the last of its twip lines, drawn leftwards.
+    int whiteFrom = -1, whiteTo = -1;
+    for (int x = 0; x < track.width(); ++x)
+        if (track.pixelColor(x, 20) == QColor(Qt::white)) {
+            if (whiteFrom < 0) whiteFrom = x;
+            whiteTo = x;
+        }
+    const int middle = twips::toPixelsX(121);
+    QVERIFY2(whiteFrom >= middle - 2 && whiteFrom <= whiteTo && whiteTo <= middle + 2,
+             qPrintable(QStringLiteral("%1..%2").arg(whiteFrom).arg(whiteTo)));
+    QCOMPARE(twips::height(f->CommandScroll), twips::height(f->PictureScrollContainer) + 100);
+    QCOMPARE(twips::height(f->Picture8), twips::height(f->CommandScroll));
+}
+
+void ScrollYearsTest::holdingAnArrowScrollsLineByLineUntilAnyPictureIsReleased() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    ImageControl* down = f->PictureScroll[3];
+    for (int releasedOn : {3, 2, 1}) {
+        const int start = f->topLine;
+        QTest::mousePress(down, Qt::LeftButton);
+        QCOMPARE(f->topLine, start + 1); // the first line at once
+        // While held the track is flat, in the field colour.
+        QVERIFY(!f->CommandScroll->hasPicture());
+        QCOMPARE(f->CommandScroll->image().pixelColor(8, 20), globals::fieldColour);
+        QTest::qWait(300);
+        // The release reaches the picture that was pressed, wherever the mouse is; any of the three ends it.
+        QTest::mouseRelease(f->PictureScroll[releasedOn], Qt::LeftButton);
+        const int reached = f->topLine;
+        // About one line every 50 ms: more than a couple, never more than one a tick.
+        QVERIFY2(reached - start >= 3 && reached - start <= 7, qPrintable(QString::number(reached - start)));
+        QVERIFY(f->CommandScroll->hasPicture());
+        QCOMPARE(f->CommandScroll->image().pixelColor(0, 20), kEdgeShade);
+        QTest::qWait(150);
+        QCOMPARE(f->topLine, reached);
+        QCOMPARE(twips::top(f->PictureScroll[2]), thumbFor(f, reached));
+        const QImage shown = f->PictureMessages->image();
+        QCOMPARE(shown, freshPage(f));
+    }
+}
+
+void ScrollYearsTest::holdingTheDownArrowAtTheEndStopsOnTheLastLine() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    const int count = messageStore().count;
+    showFrom(f, count - 3);
+    QTest::mousePress(f->PictureScroll[3], Qt::LeftButton);
+    QTest::qWait(450);
+    QTest::mouseRelease(f->PictureScroll[3], Qt::LeftButton);
+    QCOMPARE(f->topLine, count);
+    QCOMPARE(twips::top(f->PictureScroll[2]), f->thumbLowest());
+    // The page shows the last line with the closing decoration, as a fresh draw from there does.
+    const QImage shown = f->PictureMessages->image();
+    QCOMPARE(shown, freshPage(f));
+    QVERIFY(f->endShown);
+}
+
+void ScrollYearsTest::theUpArrowAtTheTopKeepsLineOne() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    const QImage before = f->PictureMessages->image();
+    QTest::mousePress(f->PictureScroll[1], Qt::LeftButton);
+    QTest::qWait(120);
+    QTest::mouseRelease(f->PictureScroll[1], Qt::LeftButton);
+    QCOMPARE(f->topLine, 1);
+    QCOMPARE(twips::top(f->PictureScroll[2]), f->trackTop);
+    QCOMPARE(f->PictureMessages->image(), before);
+}
+
+void ScrollYearsTest::draggingTheThumbPastTheBottomShowsTheEnd() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    ImageControl* thumb = f->PictureScroll[2];
+    ImageControl* down = f->PictureScroll[3];
+    QTest::mousePress(thumb, Qt::LeftButton, {}, thumb->rect().center());
+    const QPoint belowTheBar = down->mapToGlobal(QPoint(5, down->height() + 20));
+    moveTo(thumb, belowTheBar);
+    QCOMPARE(f->topLine, messageStore().count);
+    QCOMPARE(twips::top(thumb), f->thumbLowest());
+    moveTo(thumb, belowTheBar + QPoint(0, 10));
+    QTest::mouseRelease(thumb, Qt::LeftButton);
+    QCOMPARE(f->topLine, messageStore().count);
+    QCOMPARE(twips::top(thumb), f->thumbLowest());
+    const QImage shown = f->PictureMessages->image();
+    QCOMPARE(shown, freshPage(f));
+    QVERIFY(f->endShown);
+}
+
+void ScrollYearsTest::draggingAboveTheTopPinsTheThumbUntilTheMouseComesBack() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    ImageControl* thumb = f->PictureScroll[2];
+    showFrom(f, 400);
+    QTest::mousePress(thumb, Qt::LeftButton, {}, thumb->rect().center());
+    const QPoint aboveTheBar = f->PictureScrollContainer->mapToGlobal(QPoint(5, -40));
+
+    moveTo(thumb, aboveTheBar);
+    QCOMPARE(f->topLine, 1);
+    QCOMPARE(twips::top(thumb), f->trackTop);
+    QVERIFY(!f->thumbPinnedFlag);
+
+    moveTo(thumb, aboveTheBar + QPoint(0, 10)); // above the thumb that now rests at the top
+    QVERIFY(f->thumbPinnedFlag);
+    QCOMPARE(f->topLine, 1);
+
+    // While pinned, moves above the thumb do not even redraw (a redraw would hide the highlight).
+    f->Shape1->show();
+    moveTo(thumb, aboveTheBar - QPoint(0, 10));
+    QVERIFY(!f->Shape1->isHidden());
+    QVERIFY(f->thumbPinnedFlag);
+
+    // Just below the thumb's top edge: dragging goes on.
+    moveTo(thumb, thumb->mapToGlobal(QPoint(5, 1)));
+    QVERIFY(!f->thumbPinnedFlag);
+    QVERIFY(f->Shape1->isHidden());
+    QTest::mouseRelease(thumb, Qt::LeftButton);
+}
+
+void ScrollYearsTest::smallMovesAndOtherButtonsDoNotDrag() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    ImageControl* thumb = f->PictureScroll[2];
+    struct Case {
+        const char* what;
+        int pixelsDown;
+        Qt::MouseButtons buttons;
+        bool drags;
+    };
+    // One pixel is 15 twips, inside the 30-twip dead band; two pixels reach its edge.
+    const Case cases[] = {
+        {"one pixel down", 1, Qt::LeftButton, false},
+        {"one pixel up", -1, Qt::LeftButton, false},
+        {"two pixels down", 2, Qt::LeftButton, true},
+        {"two pixels up", -2, Qt::LeftButton, true},
+        {"right button", 5, Qt::RightButton, false},
+        {"both buttons", 5, Qt::LeftButton | Qt::RightButton, false},
+        {"no button", 5, Qt::NoButton, false},
+    };
+    for (const Case& c : cases) {
+        showFrom(f, 400);
+        const double thumbTop = twips::top(thumb);
+        const QPoint pressAt = thumb->rect().center();
+        QTest::mousePress(thumb, Qt::LeftButton, {}, pressAt);
+        f->Shape1->show();
+        QElapsedTimer clock;
+        clock.start();
+        moveTo(thumb, thumb->mapToGlobal(pressAt + QPoint(0, c.pixelsDown)), c.buttons);
+        const qint64 took = clock.elapsed();
+        QTest::mouseRelease(thumb, Qt::LeftButton);
+        if (c.drags) QVERIFY2(took >= 100, c.what); // each drag step pauses, which throttles the redraws
+        QVERIFY2(f->Shape1->isHidden() == c.drags, c.what);
+        QVERIFY2((f->topLine != 400) == c.drags, c.what);
+        if (!c.drags) QVERIFY2(twips::top(thumb) == thumbTop, c.what);
+    }
+}
+
+void ScrollYearsTest::aPressOnTheTrackPagesByLinesPerPage() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    ImageControl* thumb = f->PictureScroll[2];
+    const int page = f->linesPerPage;
+    auto pressBelowTheThumb = [&] {
+        QTest::mousePress(f->CommandScroll, Qt::LeftButton, {},
+                          onTrack(f, thumb->geometry().bottomLeft() + QPoint(5, 1)));
+    };
+    auto pressAboveTheThumb = [&] {
+        QTest::mousePress(f->CommandScroll, Qt::LeftButton, {},
+                          onTrack(f, thumb->geometry().topLeft() + QPoint(5, -3)));
+    };
+    auto release = [&] { QTest::mouseRelease(f->CommandScroll, Qt::LeftButton); };
+
+    pressBelowTheThumb();
+    QCOMPARE(f->topLine, 1 + page); // the last line of the first page heads the second
+    QCOMPARE(f->CommandScroll->backColor(), QColor(Qt::white));
+    QVERIFY(f->CommandSetFocus->hasFocus());
+    release();
+    QCOMPARE(f->CommandScroll->backColor(), QColor(236, 248, 255));
+    QVERIFY(f->CommandScroll->hasPicture()); // the shading stays
+    pressBelowTheThumb();
+    release();
+    QCOMPARE(f->topLine, 1 + 2 * page);
+    QCOMPARE(twips::top(thumb), thumbFor(f, 1 + 2 * page));
+    pressAboveTheThumb();
+    release();
+    QCOMPARE(f->topLine, 1 + page);
+    const QImage shown = f->PictureMessages->image();
+    QCOMPARE(shown, freshPage(f));
+}
+
+void ScrollYearsTest::pageUpNearTheTopRedrawsFromLineOne() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    showFrom(f, 5);
+    const QImage fromLine5 = f->PictureMessages->image();
+    ImageControl* thumb = f->PictureScroll[2];
+    QTest::mousePress(f->CommandScroll, Qt::LeftButton, {},
+                      onTrack(f, thumb->geometry().topLeft() + QPoint(5, -3)));
+    QTest::mouseRelease(f->CommandScroll, Qt::LeftButton);
+    QCOMPARE(f->topLine, 1);
+    const QImage shown = f->PictureMessages->image();
+    QVERIFY(shown != fromLine5);
+    QCOMPARE(shown, freshPage(f));
+    QCOMPARE(twips::top(thumb), thumbFor(f, 1));
+}
+
+void ScrollYearsTest::pageDownWithTheEndShownDoesNothing() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    const int from = messageStore().count - 2;
+    showFrom(f, from);
+    QVERIFY(f->endShown);
+    const QImage before = f->PictureMessages->image();
+    ImageControl* thumb = f->PictureScroll[2];
+    QTest::mousePress(f->CommandScroll, Qt::LeftButton, {},
+                      onTrack(f, thumb->geometry().bottomLeft() + QPoint(5, 1)));
+    QTest::mouseRelease(f->CommandScroll, Qt::LeftButton);
+    QCOMPARE(f->topLine, from);
+    QCOMPARE(f->PictureMessages->image(), before);
+}
+
+void ScrollYearsTest::theYearButtonTogglesTheList() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    showFrom(f, 100);
+    ImageControl* button = f->PictureYears;
+    QTest::mousePress(button, Qt::LeftButton);
+    QVERIFY(button->borderSingle()); // looks pressed
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QVERIFY(!button->borderSingle());
+    QVERIFY(f->ListYears->isVisible());
+    QCOMPARE(twips::top(f->ListYears), twips::top(button) + twips::height(button));
+    QCOMPARE(twips::left(f->ListYears), twips::left(f->PictureFinfBookmark) + twips::left(f->Text2));
+    QCOMPARE(twips::height(f->ListYears), 5700.0);
+    QCOMPARE(twips::width(f->ListYears), 1785.0);
+    QWidget* onTop = f->childAt(f->ListYears->geometry().center());
+    QVERIFY(onTop == f->ListYears || f->ListYears->isAncestorOf(onTop)); // in front of the side panel
+    // The open list taking the focus, as it does when the window is activated, chooses nothing.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(f->ListYears, &focusIn);
+    QVERIFY(f->ListYears->isVisible());
+    QCOMPARE(f->topLine, 100);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(f->ListYears->isHidden());
+    QCOMPARE(f->topLine, 100);
+}
+
+void ScrollYearsTest::choosingAYearBringsItsLineToTheTopAndMarksIt() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    for (const char* year : {"2000", "1984", "2022"}) {
+        const QString y = QString::fromLatin1(year);
+        QTest::mouseClick(f->PictureYears, Qt::LeftButton);
+        QListWidgetItem* item = yearItem(f, y);
+        QVERIFY2(item, year);
+        clickItem(f->ListYears, item);
+        QCOMPARE(f->topLine, lineOfYear(y));
+        QVERIFY(f->ListYears->isHidden());
+        QVERIFY(!f->Shape1->isHidden());
+        QCOMPARE(twips::left(f->Shape1), 50.0);
+        QCOMPARE(twips::top(f->Shape1), 0.0);
+        QCOMPARE(twips::height(f->Shape1), double(f->lineHeight));
+        QCOMPARE(twips::width(f->Shape1), twips::left(f->PictureScrollContainer));
+        QCOMPARE(twips::top(f->PictureScroll[2]), thumbFor(f, f->topLine));
+    }
+    QCOMPARE(lineOfYear(QStringLiteral("1984")), 1);
+}
+
+void ScrollYearsTest::aYearChosenByKeysOrAgainStillJumps() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    const int line2000 = lineOfYear(QStringLiteral("2000"));
+    QTest::mouseClick(f->PictureYears, Qt::LeftButton);
+    f->ListYears->setCurrentItem(yearItem(f, QStringLiteral("2000")));
+    QCOMPARE(f->topLine, line2000);
+    QVERIFY(f->ListYears->isHidden());
+
+    // The same year again, after the page has moved on: the list's current item does not change.
+    showFrom(f, 1);
+    QTest::mouseClick(f->PictureYears, Qt::LeftButton);
+    clickItem(f->ListYears, yearItem(f, QStringLiteral("2000")));
+    QCOMPARE(f->topLine, line2000);
+
+    // The down key on the open list chooses the next year.
+    QTest::mouseClick(f->PictureYears, Qt::LeftButton);
+    f->ListYears->setFocus();
+    QTest::keyClick(f->ListYears, Qt::Key_Down);
+    QCOMPARE(f->topLine, lineOfYear(QStringLiteral("2001")));
+}
+
+void ScrollYearsTest::aResizeKeepsTheTopLineAndReplacesTheThumb() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    showFrom(f, 300);
+    const int lengthBefore = f->trackLength;
+    f->resize(f->width() + 60, f->height() + 90);
+    QTRY_VERIFY(f->trackLength != lengthBefore);
+    QCOMPARE(f->topLine, 300);
+    QCOMPARE(twips::top(f->PictureScroll[2]), thumbFor(f, 300));
+    const double container = twips::height(f->PictureScrollContainer);
+    QCOMPARE(twips::top(f->PictureScroll[3]), container - twips::height(f->PictureScroll[3]));
+    QCOMPARE(twips::height(f->CommandScroll), container + 100);
+    QCOMPARE(f->CommandScroll->image().pixelColor(0, f->CommandScroll->height() - 5), kEdgeShade);
+}
+
+QTEST_MAIN(ScrollYearsTest)
+#include "scroll_years_test.moc"
