@@ -14,7 +14,9 @@ const QColor kText(0x00, 0x00, 0x40);
 const QColor kRule(0xC7, 0xC4, 0xEE);
 } // namespace
 
-double Form1::textAreaWidth() const { return twips::left(PictureScrollContainer) - twips::left(PictureMessages); }
+double Form1::textAreaWidth() const {
+    return twips::left(PictureScrollContainer) - twips::left(PictureMessages);
+}
 
 double Form1::thumbLowest() const {
     return twips::top(PictureScroll[3]) - 30 - twips::height(PictureScroll[2]);
@@ -27,9 +29,11 @@ void Form1::MeasureLines() {
     lineHeight = static_cast<int>(PictureMessages->currentY - y0);
     if (lineHeight > 0)
         linesPerPage = static_cast<int>(vbmath::wholePart(twips::height(PictureMessages) / lineHeight)) - 1;
-    trackLength = static_cast<int>((twips::top(PictureScroll[3]) - 30 - twips::height(PictureScroll[2])) - trackTop);
+    trackLength =
+        static_cast<int>((twips::top(PictureScroll[3]) - 30 - twips::height(PictureScroll[2])) - trackTop);
     if (linesPerPage != 0)
-        pageCount = static_cast<int>(vbmath::roundHalfEven(static_cast<double>(messageStore().count) / linesPerPage));
+        pageCount =
+            static_cast<int>(vbmath::roundHalfEven(static_cast<double>(messageStore().count) / linesPerPage));
     PictureMessages->Cls();
 }
 
@@ -54,7 +58,8 @@ void Form1::DrawPage() {
         page->clearPicture();
         page->Cls();
     }
-    if (const auto thumbTop = scrollmath::thumbTopFor(topLine, {trackTop, trackLength, pageCount, linesPerPage}))
+    if (const auto thumbTop =
+            scrollmath::thumbTopFor(topLine, {trackTop, trackLength, pageCount, linesPerPage}))
         twips::setTop(PictureScroll[2], *thumbTop);
     rightLimit = static_cast<int>(textAreaWidth() - 300);
     const int last = topLine + linesPerPage;

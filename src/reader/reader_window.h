@@ -133,8 +133,8 @@ public:
     int clickedLine = 1;
     int pPic4LineNoStartSelect = 0;
     int pPic4LineNoEndSelect = 0;
-    bool selectingFlag = false;  // from a press on the page until its release
-    double pressX = 100;         // x of the press, never left of where the text starts
+    bool selectingFlag = false; // from a press on the page until its release
+    double pressX = 100;        // x of the press, never left of where the text starts
     int openMenu = 999;
     int lastMenuLabel = 2;
     bool ignoreListClicks = false;
@@ -144,67 +144,67 @@ public:
     bool arrowRepeatFlag = false;
     int dragAnchorY = 0;
     bool thumbPinnedFlag = false;
-    int arrowRepeatIndex = 0;            // the arrow held down: 1 up, 3 down
-    QTimer* arrowRepeatTimer = nullptr;  // paces the arrow repeat, one line a tick
-    bool yearJumpRunning = false;        // guards ListYears_Click against re-entry
+    int arrowRepeatIndex = 0;           // the arrow held down: 1 up, 3 down
+    QTimer* arrowRepeatTimer = nullptr; // paces the arrow repeat, one line a tick
+    bool yearJumpRunning = false;       // guards ListYears_Click against re-entry
 
     // ---- controls
-    PictureBox* Surface = nullptr;          // the window's own drawing surface, under every panel
-    PictureBox* PictureMenu = nullptr;      // the drawn menu bar
-    ControlArray<AutoLabel> LabelMenu;      // menu titles 0..2
-    PictureBox* PictureTitle = nullptr;     // the title banner
+    PictureBox* Surface = nullptr;      // the window's own drawing surface, under every panel
+    PictureBox* PictureMenu = nullptr;  // the drawn menu bar
+    ControlArray<AutoLabel> LabelMenu;  // menu titles 0..2
+    PictureBox* PictureTitle = nullptr; // the title banner
     AutoLabel* LabelTitle = nullptr;
-    PictureBox* PictureMessages = nullptr;  // the page
+    PictureBox* PictureMessages = nullptr; // the page
     PictureBox* PictureScrollContainer = nullptr;
     ControlArray<ImageControl> PictureScroll; // 1 up arrow, 2 thumb, 3 down arrow
-    PictureBox* CommandScroll = nullptr;    // the track
-    PictureBox* Picture8 = nullptr;         // off-screen canvas of the track shading
-    QPushButton* CommandSetFocus = nullptr; // only takes the focus
-    ImageControl* PictureYears = nullptr;   // the year button
+    PictureBox* CommandScroll = nullptr;      // the track
+    PictureBox* Picture8 = nullptr;           // off-screen canvas of the track shading
+    QPushButton* CommandSetFocus = nullptr;   // only takes the focus
+    ImageControl* PictureYears = nullptr;     // the year button
     QListWidget* ListYears = nullptr;
     PictureBox* PictureFinfBookmark = nullptr; // the right-hand panel
-    PictureBox* Picture2 = nullptr;         // the panel picture
-    QLabel* Label1 = nullptr;               // "Search"
-    QLineEdit* Text1 = nullptr;             // the search box
-    QPushButton* Command2 = nullptr;        // the search button
-    QPlainTextEdit* Text2 = nullptr;        // the search history
-    QLabel* Label4 = nullptr;               // "Bookmarks"
-    QLineEdit* Text3 = nullptr;             // the rename box, hidden
+    PictureBox* Picture2 = nullptr;            // the panel picture
+    QLabel* Label1 = nullptr;                  // "Search"
+    QLineEdit* Text1 = nullptr;                // the search box
+    QPushButton* Command2 = nullptr;           // the search button
+    QPlainTextEdit* Text2 = nullptr;           // the search history
+    QLabel* Label4 = nullptr;                  // "Bookmarks"
+    QLineEdit* Text3 = nullptr;                // the rename box, hidden
     QPushButton* CommandBookmark = nullptr;
     QPushButton* CommandRename = nullptr;
     QPushButton* CommandDelete = nullptr;
-    QListWidget* List2 = nullptr;           // the bookmark list
+    QListWidget* List2 = nullptr;                // the bookmark list
     ControlArray<ImageControl> PictureList2Move; // 1 up, 2 down
-    PictureBox* PictureButtom = nullptr;    // the status bar
+    PictureBox* PictureButtom = nullptr;         // the status bar
     AutoLabel* LabelButtom = nullptr;
-    ShapeControl* Shape1 = nullptr;         // the selection highlight, on the page
+    ShapeControl* Shape1 = nullptr; // the selection highlight, on the page
     ImageControl* ImageCopy = nullptr;
     ImageControl* ImageHandout = nullptr;
     ImageControl* ImagePaste = nullptr;
 
     // drawn menu bar
-    PictureBox* Picture4 = nullptr;         // the menu panel
-    PictureBox* Picture6 = nullptr;         // its shadow
-    PictureBox* Picture5 = nullptr;         // the Text Size panel
-    PictureBox* Picture7 = nullptr;         // its shadow
-    ShapeControl* Shape3 = nullptr;         // icon strip of the menu panel
-    ShapeControl* Shape4 = nullptr;         // icon strip of the Text Size panel
+    PictureBox* Picture4 = nullptr; // the menu panel
+    PictureBox* Picture6 = nullptr; // its shadow
+    PictureBox* Picture5 = nullptr; // the Text Size panel
+    PictureBox* Picture7 = nullptr; // its shadow
+    ShapeControl* Shape3 = nullptr; // icon strip of the menu panel
+    ShapeControl* Shape4 = nullptr; // icon strip of the Text Size panel
     ControlArray<ShapeControl> ShapeMenu;
     ControlArray<ImageControl> ImageMenu;
     ControlArray<ImageControl> Image2;
     ControlArray<QLabel> Label7;
     ControlArray<ShapeControl> LineMenu;
     ControlArray<ImageControl> ImageMenuArrow;
-    ControlArray<QLabel> Label8;            // Small, Medium, Large
+    ControlArray<QLabel> Label8; // Small, Medium, Large
     ControlArray<ShapeControl> ShapeMenu1;
-    ControlArray<ImageControl> Image3;      // the text size check mark
+    ControlArray<ImageControl> Image3; // the text size check mark
 
     // hidden holders
-    PictureBox* Picture9 = nullptr;         // the page background image
-    PictureBox* PictureStMary = nullptr;    // the panel image
-    PictureBox* Picture1 = nullptr;         // the closing picture
-    AutoLabel* LabelWidth = nullptr;        // ruler for the wrap width
-    AutoLabel* LabelFontSize = nullptr;     // ruler in the page's font
+    PictureBox* Picture9 = nullptr;      // the page background image
+    PictureBox* PictureStMary = nullptr; // the panel image
+    PictureBox* Picture1 = nullptr;      // the closing picture
+    AutoLabel* LabelWidth = nullptr;     // ruler for the wrap width
+    AutoLabel* LabelFontSize = nullptr;  // ruler in the page's font
     ShapeControl* Shape7 = nullptr;
     // icon sources of the menu rows
     ImageControl* ImageMCopy = nullptr;
