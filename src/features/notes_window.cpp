@@ -180,6 +180,17 @@ void Form3::closeEvent(QCloseEvent* e) {
 
 namespace notes {
 
+namespace {
+// The new window takes the keyboard at once, so what the user types goes into it (a window manager
+// would usually do this; without one, the keys would stay with the reader window).
+void showForTyping(Form3* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->Text1->setFocus();
+}
+} // namespace
+
 Form3* notesWindow() {
     return g_window;
 }
@@ -208,7 +219,7 @@ void NotesCommand() {
     if (exists) window->Text1->setPlainText(text);
     window->setWindowTitle(kNotesCaption);
     globals::notesMode = true;
-    window->show();
+    showForTyping(window);
 }
 
 void PasteView(const QString& text) {
@@ -218,7 +229,7 @@ void PasteView(const QString& text) {
     Form3* window = createWindow();
     window->Text1->setPlainText(text);
     window->setWindowTitle(kPasteCaption);
-    window->show();
+    showForTyping(window);
 }
 
 void SaveOpenNotes() {
