@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 
@@ -26,7 +27,7 @@ void StoreBuild(benchmark::State& state) {
         finishMessageStore(messageTempFile());
         state.ResumeTiming();
     }
-    state.counters["display_lines"] = messageStore().count;
+    state.SetLabel(std::to_string(messageStore().count) + " display lines");
 }
 BENCHMARK(StoreBuild)->Unit(benchmark::kMillisecond);
 
@@ -50,7 +51,7 @@ void DrawPageLarge1920x1080(benchmark::State& state) {
         form.DrawPage();
         top = top % 1000 + 7;
     }
-    state.counters["lines_per_page"] = form.linesPerPage;
+    state.SetLabel(std::to_string(form.linesPerPage + 1) + " lines a page");
 }
 BENCHMARK(DrawPageLarge1920x1080)->Unit(benchmark::kMillisecond);
 
