@@ -10,6 +10,7 @@
 #include "reader/reader_window.h"
 #include "reader/scroll_math.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTimer>
 
@@ -40,6 +41,12 @@ void trackFlat(Form1& f) {
 // One line of an arrow's repeat, then the pause before the next, until the release clears the flag.
 void arrowStep(Form1& f) {
     if (!f.arrowRepeatFlag) return;
+    // A release that never arrives (the mouse taken away by another window) must not leave the page
+    // scrolling on its own.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+        f.PictureScroll_MouseUp(f.arrowRepeatIndex, 1, 0, 0, 0);
+        return;
+    }
     f.topLine += f.arrowRepeatIndex == 3 ? 1 : -1;
     f.DrawPage();
     f.arrowRepeatTimer->start();

@@ -76,6 +76,7 @@ private slots:
     void theTrackIsShadedWhiteInTheMiddle();
     void holdingAnArrowScrollsLineByLineUntilAnyPictureIsReleased();
     void holdingTheDownArrowAtTheEndStopsOnTheLastLine();
+    void aReleaseThatGoesElsewhereStillStopsTheRepeat();
     void theUpArrowAtTheTopKeepsLineOne();
     void draggingTheThumbPastTheBottomShowsTheEnd();
     void draggingAboveTheTopPinsTheThumbUntilTheMouseComesBack();
@@ -150,6 +151,23 @@ void ScrollYearsTest::holdingTheDownArrowAtTheEndStopsOnTheLastLine() {
     const QImage shown = f->PictureMessages->image();
     QCOMPARE(shown, freshPage(f));
     QVERIFY(f->endShown);
+}
+
+void ScrollYearsTest::aReleaseThatGoesElsewhereStillStopsTheRepeat() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    QTest::mousePress(f->PictureScroll[3], Qt::LeftButton);
+    QTest::qWait(120);
+    // The release is delivered to another window; the arrow never hears of it.
+    QTest::mouseRelease(&other, Qt::LeftButton);
+    QTest::qWait(120);
+    const int stopped = f->topLine;
+    QTest::qWait(250);
+    QCOMPARE(f->topLine, stopped);
+    QVERIFY(!f->arrowRepeatFlag);
 }
 
 void ScrollYearsTest::theUpArrowAtTheTopKeepsLineOne() {
