@@ -22,6 +22,7 @@ QColor Shade(double v) {
 namespace {
 constexpr double kOuterWidth = 3972;
 constexpr double kOuterHeight = 5268;
+constexpr double kLinkBottom = 4050 + 640 + 259; // the bottom panel's top + the link label's box
 const QColor kLabelColour(0x51, 0x51, 0x7D);
 
 QLabel* makeLabel(QWidget* parent, const char* name, bool bold, double l, double t, double w, double h) {
@@ -48,6 +49,9 @@ Form4::Form4(QWidget* parent)
     setObjectName(QStringLiteral("Form4"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     twips::setWindowSize(this, kOuterWidth, kOuterHeight);
+    // The client area reaches at least to the foot of the link line: with today's taller title bars the
+    // window's outer height alone would leave that line half hidden.
+    resize(width(), std::max(height(), twips::toPixelsY(kLinkBottom)));
     setFixedSize(size());
     twips::centreOnScreen(this);
 
@@ -156,6 +160,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* e) {
             QFont f = Label9->font();
             f.setBold(true);
             Label9->setFont(f);
+            return true; // handled here: passed on to the panel beneath, it would reset the emphasis
         }
     } else if (e->type() == QEvent::MouseButtonRelease && watched == Label9) {
         Label9_Click();

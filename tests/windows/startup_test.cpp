@@ -4,6 +4,7 @@
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
 #include "platform/picture_box.h"
+#include "platform/shell_open.h"
 #include "reader/reader_window.h"
 #include "windows/test_support.h"
 
@@ -17,6 +18,7 @@ class StartupTest : public QObject {
     Q_OBJECT
 private slots:
     void splashStaysTwoSecondsThenTheReaderOpens();
+    void theLinkTurnsBoldUnderTheMouseAndOpensTheSite();
 };
 
 void StartupTest::splashStaysTwoSecondsThenTheReaderOpens() {
@@ -59,6 +61,25 @@ void StartupTest::splashStaysTwoSecondsThenTheReaderOpens() {
     QVERIFY(!reader->Picture1->picture().isNull());
     QCOMPARE(boxes.unexpected, 0);
     delete reader;
+}
+
+void StartupTest::theLinkTurnsBoldUnderTheMouseAndOpensTheSite() {
+    Module1::splashDone = true; // the window's timer must not build the store again
+    QStringList opened;
+    shell::setOpener([&opened](const QString& target) {
+        opened << target;
+        return true;
+    });
+    Form4 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseMove(window.Label9, window.Label9->rect().center());
+    QTRY_VERIFY(window.Label9->font().bold());
+    QTest::mouseMove(window.Label1, window.Label1->rect().center());
+    QTRY_VERIFY(!window.Label9->font().bold());
+    QTest::mouseClick(window.Label9, Qt::LeftButton);
+    QCOMPARE(opened, QStringList{Form4::webSite()});
+    shell::setOpener({});
 }
 
 QTEST_MAIN(StartupTest)
