@@ -20,6 +20,7 @@ private slots:
     void blankLinesAreDrawnAsSeparators();
     void resizingKeepsTheTopLineAndRelaysOut();
     void windowReopensAtItsSavedSizeCentred();
+    void aWindowResizedTooSmallForItsPanelsRecovers();
     void badSettingsFilesOpenASaneWindow_data();
     void badSettingsFilesOpenASaneWindow();
 };
@@ -132,6 +133,23 @@ void PageTest::resizingKeepsTheTopLineAndRelaysOut() {
     QCOMPARE(twips::left(f->PictureScrollContainer) + twips::width(f->PictureScrollContainer),
              twips::left(f->PictureFinfBookmark));
     const double expected = f->trackTop + (double(f->trackLength) / f->pageCount) * (250.0 / f->linesPerPage);
+    QCOMPARE(twips::top(f->PictureScroll[2]), expected);
+}
+
+void PageTest::aWindowResizedTooSmallForItsPanelsRecovers() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    f->topLine = 400;
+    f->DrawPage();
+    const QSize normal = f->size();
+    f->resize(60, 40);
+    QTRY_COMPARE(f->size(), QSize(60, 40));
+    QVERIFY(f->PictureMessages->isVisible()); // the page and the scroll bar are shown in any case
+    QVERIFY(f->PictureScrollContainer->isVisible());
+    f->resize(normal);
+    QTRY_VERIFY(f->linesPerPage > 5);
+    QCOMPARE(f->topLine, 400);
+    const double expected = f->trackTop + (double(f->trackLength) / f->pageCount) * (400.0 / f->linesPerPage);
     QCOMPARE(twips::top(f->PictureScroll[2]), expected);
 }
 
