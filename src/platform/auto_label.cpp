@@ -1,6 +1,6 @@
 #include "platform/auto_label.h"
 
-#include "platform/picture_box.h"
+#include "platform/mouse_control.h"
 #include "platform/twips.h"
 
 #include <QFontMetrics>

@@ -3,12 +3,9 @@
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
-ImageControl::ImageControl(QWidget* parent, const QString& name) : QWidget(parent) {
-    if (!name.isEmpty()) setObjectName(name);
-    setMouseTracking(true);
+ImageControl::ImageControl(QWidget* parent, const QString& name) : MouseControl(parent, name) {
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -26,37 +23,11 @@ void ImageControl::autoSize() {
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect inner = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
-    if (!picture_.isNull()) {
-        if (stretch_)
-            p.drawImage(inner, picture_);
-        else
-            p.drawImage(inner.topLeft(), picture_);
-    }
+    if (!picture_.isNull()) p.drawImage(inner.topLeft(), picture_);
     if (border_) {
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-void ImageControl::mousePressEvent(QMouseEvent* e) {
-    emit mouseDown(vbButton(e->button()), vbShift(e->modifiers()), twips::fromPixelsX(e->position().x()),
-                   twips::fromPixelsY(e->position().y()));
-}
-
-void ImageControl::mouseMoveEvent(QMouseEvent* e) {
-    emit mouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), twips::fromPixelsX(e->position().x()),
-                   twips::fromPixelsY(e->position().y()));
-}
-
-void ImageControl::mouseReleaseEvent(QMouseEvent* e) {
-    emit mouseUp(vbButton(e->button()), vbShift(e->modifiers()), twips::fromPixelsX(e->position().x()),
-                 twips::fromPixelsY(e->position().y()));
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
-}
-
-void ImageControl::mouseDoubleClickEvent(QMouseEvent* e) {
-    emit doubleClicked();
-    mousePressEvent(e);
 }
 
 ShapeControl::ShapeControl(QWidget* parent, const QString& name) : QWidget(parent) {

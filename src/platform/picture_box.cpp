@@ -2,38 +2,12 @@
 
 #include "platform/twips.h"
 
-#include <QBuffer>
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSaveFile>
 
-int vbButton(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-int vbButtons(Qt::MouseButtons b) {
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-}
-
-int vbShift(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
-}
-
-PictureBox::PictureBox(QWidget* parent, const QString& name) : QWidget(parent) {
-    if (!name.isEmpty()) setObjectName(name);
+PictureBox::PictureBox(QWidget* parent, const QString& name) : MouseControl(parent, name) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true); // moves arrive without a button held, for hover effects
     font_ = QFont(QStringLiteral("Arial"));
     font_.setPointSizeF(8.25);
 }
@@ -248,28 +222,4 @@ void PictureBox::paintEvent(QPaintEvent*) {
 void PictureBox::resizeEvent(QResizeEvent*) {
     ensureImageSize();
     emit resized();
-}
-
-void PictureBox::mousePressEvent(QMouseEvent* e) {
-    pressedInside_ = true;
-    emit mouseDown(vbButton(e->button()), vbShift(e->modifiers()), twips::fromPixelsX(e->position().x()),
-                   twips::fromPixelsY(e->position().y()));
-}
-
-void PictureBox::mouseMoveEvent(QMouseEvent* e) {
-    emit mouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), twips::fromPixelsX(e->position().x()),
-                   twips::fromPixelsY(e->position().y()));
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
-    emit mouseUp(vbButton(e->button()), vbShift(e->modifiers()), twips::fromPixelsX(e->position().x()),
-                 twips::fromPixelsY(e->position().y()));
-    const bool inside = rect().contains(e->position().toPoint());
-    if (pressedInside_ && inside) emit clicked();
-    pressedInside_ = false;
-}
-
-void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
-    emit doubleClicked();
-    mousePressEvent(e);
 }

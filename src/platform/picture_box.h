@@ -2,13 +2,15 @@
 // A drawing surface that keeps what is drawn on it: every drawing call goes into a persistent image that
 // the widget shows, so nothing is lost between paint events. Coordinates are twips from the top left of
 // the surface; the current point (CurrentX, CurrentY) moves as text and lines are drawn.
+#include "platform/mouse_control.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QWidget>
+
 #include <functional>
 
-class PictureBox : public QWidget {
+class PictureBox : public MouseControl {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr, const QString& name = QString());
@@ -76,21 +78,11 @@ public:
     void setBorderSingle(bool on);
 
 signals:
-    // Buttons: 1 left, 2 right, 4 middle; shift: 1 shift, 2 control, 4 alt; x, y in twips.
-    void mouseDown(int button, int shift, double x, double y);
-    void mouseMove(int button, int shift, double x, double y);
-    void mouseUp(int button, int shift, double x, double y);
-    void clicked();
-    void doubleClicked();
     void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void ensureImageSize();
@@ -100,14 +92,8 @@ private:
     QColor foreColor_{Qt::black};
     int drawWidth_ = 1;
     bool border_ = false;
-    bool pressedInside_ = false;
     QFont font_;
     QImage picture_;       // the background picture as shown (opaque)
     QImage sourcePicture_; // as given, with any transparency
     QImage image_;
 };
-
-// Mouse button and shift state of an event, in the program's numbering.
-int vbButton(Qt::MouseButton b);
-int vbButtons(Qt::MouseButtons b);
-int vbShift(Qt::KeyboardModifiers m);

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr double kTextLeft = 100; // where the page prints its lines
-
 // Runs an action right after a widget has handled a double click in its own way (a text box selects
 // the word under the mouse first).
 class AfterDoubleClick : public QObject {

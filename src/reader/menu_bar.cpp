@@ -90,10 +90,8 @@ void Form1::wireMenuBar() {
     connect(PictureTitle, &PictureBox::mouseMove, this, [this] { CloseMenus(); });
 }
 
+// Called by the Load handler once it has made rows 1 to 4.
 void Form1::wireMenuRows() {
-    // Rows 1 to 4 are made by the Load handler, after the other controls are wired.
-    if (menuRowsWired_) return;
-    menuRowsWired_ = true;
     for (int i = 0; i < kRows; ++i) {
         connect(ImageMenu[i], &ImageControl::mouseMove, this, [this, i] { ImageMenu_MouseMove(i); });
         connect(ImageMenu[i], &ImageControl::clicked, this, [this, i] { ImageMenu_Click(i); });
@@ -125,7 +123,6 @@ int Form1::openMenuRows() const {
 }
 
 void Form1::LabelMenu_MouseMove(int index) {
-    wireMenuRows();
     Picture5->hide();
     Picture7->hide();
     for (int i = 0; i < kRows; ++i)

@@ -53,11 +53,9 @@ void Form1::DrawPage() {
     }
 
     PictureBox* page = PictureMessages;
+    // A page that reaches the end of the text shows the plain back colour, without the background picture.
+    if (topLine > store.count - linesPerPage) page->clearPicture();
     page->Cls();
-    if (topLine > store.count - linesPerPage) {
-        page->clearPicture();
-        page->Cls();
-    }
     if (const auto thumbTop =
             scrollmath::thumbTopFor(topLine, {trackTop, trackLength, pageCount, linesPerPage}))
         twips::setTop(PictureScroll[2], *thumbTop);
@@ -68,19 +66,19 @@ void Form1::DrawPage() {
         const QString line = i < store.displayLines.size() ? store.line(i) : QString();
         page->setForeColor(kText);
         page->setFontItalic(false);
-        page->currentX = 100;
+        page->currentX = kTextLeft;
         page->setFontBold(vbmath::isYearLine(line));
         page->Print(vbmath::trimSpaces(line));
         const double y = page->currentY;
         if (line.isEmpty()) {
-            page->Line(100, y - 150, rightLimit, y - 150, kRule);
-            page->currentX = 100;
+            page->Line(kTextLeft, y - 150, rightLimit, y - 150, kRule);
+            page->currentX = kTextLeft;
         }
         if (i == store.count) {
             page->currentY = y;
             endShown = true;
-            page->Line(100, y + 100, rightLimit, y + 100, kRule);
-            page->Line(100, y + 220, rightLimit, y + 220, kRule);
+            page->Line(kTextLeft, y + 100, rightLimit, y + 100, kRule);
+            page->Line(kTextLeft, y + 220, rightLimit, y + 220, kRule);
             const QImage& closing = Picture1->picture();
             const double pictureWidth = twips::fromPixelsX(closing.width());
             const double pictureHeight = twips::fromPixelsY(closing.height());

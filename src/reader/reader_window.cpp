@@ -411,6 +411,7 @@ void Form1::Form_Load() {
     }
     for (int i = 0; i <= 4; ++i)
         ImageMenu[i]->raise();
+    wireMenuRows();
 
     ignoreListClicks = false;
     topLine = 1;

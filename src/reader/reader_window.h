@@ -119,6 +119,9 @@ public:
     void mPasteSelectedText_Click();
     void Text2_DblClick();
 
+    // Where the page prints its lines and starts its rules.
+    static constexpr double kTextLeft = 100;
+
     // ---- reader state
     int topLine = 1;
     int linesPerPage = 0;
@@ -235,7 +238,6 @@ private:
     void wireYears();
     void wireMenuBar();
     void wireMenuRows();
-    bool menuRowsWired_ = false;
     void wireTextSize();
     void wireSelection();
     void wireCopyPaste();

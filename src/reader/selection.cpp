@@ -15,7 +15,6 @@
 namespace {
 
 constexpr double kHighlightLeft = 50;
-constexpr double kTextLeft = 100; // where the page prints its lines
 
 struct PageRow {
     double top = 0; // twips from the page's top
@@ -60,12 +59,9 @@ void Form1::HideSelection() {
 // Any button starts a selection on the row under the mouse.
 void Form1::PictureMessages_MouseDown(int /*button*/, int /*shift*/, double x, double y) {
     ListYears->hide();
-    Shape1->hide();
+    HideSelection();
     // Every press empties the clipboard, so Paste finds text only after a Copy (or another program).
     clipboard::clear();
-    ImageCopy->hide();
-    ImageHandout->hide();
-    ImagePaste->hide();
     twips::setLeft(Shape1, kHighlightLeft);
     twips::setTop(Shape1, y);
     selectingFlag = true;

@@ -1,3 +1,4 @@
+#include "logic/ini_file_fixture.h"
 #include "settings/profile_file.h"
 
 #include <QDir>
@@ -18,23 +19,7 @@ template <std::size_t N> QByteArray raw(const char (&text)[N]) {
     return QByteArray(text, N - 1);
 }
 
-class ProfileFile : public ::testing::Test {
-protected:
-    QString path() const { return dir.filePath("KesvMesgs.ini"); }
-
-    void put(const QByteArray& content) const {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(content), content.size());
-    }
-
-    QByteArray contents() const {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
-    }
-
-    QTemporaryDir dir;
-};
+class ProfileFile : public IniFileFixture {};
 
 TEST_F(ProfileFile, WriteEditsTheFileAndKeepsWhatItDoesNotChange) {
     struct Case {

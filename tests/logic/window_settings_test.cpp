@@ -1,3 +1,4 @@
+#include "logic/ini_file_fixture.h"
 #include "settings/window_settings.h"
 
 #include <QFile>
@@ -21,23 +22,7 @@ const QLocale kC = QLocale::c();
 const QLocale kFrench{QLocale::French, QLocale::France};
 const QLocale kEnglish{QLocale::English, QLocale::UnitedStates};
 
-class WindowSettings : public ::testing::Test {
-protected:
-    QString path() const { return dir.filePath(Moduleini::kIniFileName); }
-
-    void put(const QByteArray& content) const {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(content), content.size());
-    }
-
-    QByteArray contents() const {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
-    }
-
-    QTemporaryDir dir;
-};
+class WindowSettings : public IniFileFixture {};
 
 TEST_F(WindowSettings, LoadTakesTheSavedPlacementWithinTheMinimums) {
     const WindowPlacement design{11784, 7824, 1500, 900};
