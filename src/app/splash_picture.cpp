@@ -1,5 +1,6 @@
 #include "app/splash_picture.h"
 
+#include "platform/design_look.h"
 #include "platform/twips.h"
 
 #include <QLinearGradient>
@@ -15,8 +16,8 @@ QImage drawSplashPicture() {
     p.setRenderHint(QPainter::Antialiasing);
 
     QLinearGradient sky(0, 0, 0, h);
-    sky.setColorAt(0, QColor(0x51, 0x51, 0x7D));
-    sky.setColorAt(1, QColor(0xC7, 0xC4, 0xEE));
+    sky.setColorAt(0, design::kInk);
+    sky.setColorAt(1, design::kLavender);
     p.fillRect(image.rect(), sky);
 
     // A halo of light behind the head.

@@ -3,6 +3,7 @@
 #include "app/module1.h"
 #include "app/splash_picture.h"
 #include "platform/clock.h"
+#include "platform/design_look.h"
 #include "platform/picture_box.h"
 #include "platform/resources.h"
 #include "platform/shell_open.h"
@@ -14,16 +15,11 @@
 #include <QTimer>
 #include <QUrl>
 
-QColor Shade(double v) {
-    auto q = [](double x) { return static_cast<int>(std::min<long long>(255, vbmath::roundHalfEven(x))); };
-    return {q(0.75 * v), q(0.75 * v), q(v)};
-}
-
 namespace {
 constexpr double kOuterWidth = 3972;
 constexpr double kOuterHeight = 5268;
 constexpr double kLinkBottom = 4050 + 640 + 259; // the bottom panel's top + the link label's box
-const QColor kLabelColour(0x51, 0x51, 0x7D);
+const QColor& kLabelColour = design::kInk;
 
 QLabel* makeLabel(QWidget* parent, const char* name, bool bold, double l, double t, double w, double h) {
     auto* label = new QLabel(parent);
@@ -57,7 +53,7 @@ Form4::Form4(QWidget* parent)
 
     Surface = new PictureBox(this, QStringLiteral("Form4Surface"));
     Surface->setGeometry(rect());
-    Surface->setBackColor(QColor(0xED, 0xED, 0xFF));
+    Surface->setBackColor(design::kBack);
 
     Picture1 = new PictureBox(Surface, QStringLiteral("Picture1"));
     Picture1->setPicture(drawSplashPicture());
@@ -70,10 +66,10 @@ Form4::Form4(QWidget* parent)
 
     PictureButtom = new PictureBox(Surface, QStringLiteral("PictureButtom"));
     twips::setGeometry(PictureButtom, 0, 4050, 4000, 1250);
-    PictureButtom->setBackColor(QColor(0xC7, 0xC4, 0xEE));
+    PictureButtom->setBackColor(design::kLavender);
     Picture2 = new PictureBox(PictureButtom, QStringLiteral("Picture2"));
     twips::setGeometry(Picture2, 50, 0, 3880, 1200);
-    Picture2->setBackColor(QColor(0xED, 0xED, 0xFF));
+    Picture2->setBackColor(design::kBack);
 
     Label10 = makeLabel(Picture2, "Label10", true, 60, 120, 3765, 250);
     Label1 = makeLabel(Picture2, "Label1", false, -15, 380, 3870, 240);
@@ -107,13 +103,13 @@ void Form4::Form_Load() {
     Surface->Cls();
     Surface->GradientLines(true, kOuterHeight, 0, 0, kOuterWidth,
                            [](int k) { return Shade(280 + 0.008 * (k + 1)); });
-    Surface->Line(0, 4200, 3960, 4200, QColor(0xC7, 0xC4, 0xEE));
+    Surface->Line(0, 4200, 3960, 4200, design::kLavender);
 
     Picture2->Cls();
     const double h = twips::height(Picture2);
     const double w = twips::width(Picture2);
     Picture2->GradientLines(true, h, 0, 0, w, [](int k) { return Shade(200 + 0.09 * (k + 1)); });
-    Picture2->Line(0, 0, w, 0, QColor(0xC7, 0xC4, 0xEE)); // the line across its top edge
+    Picture2->Line(0, 0, w, 0, design::kLavender); // the line across its top edge
 
     splashStartTime = vbclock::secondsSinceMidnight();
     Timer1->start();

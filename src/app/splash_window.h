@@ -41,6 +41,3 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 };
-
-// Shade(v): the colour rule of every gradient of the program.
-QColor Shade(double v);

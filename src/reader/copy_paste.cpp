@@ -1,7 +1,7 @@
 // Copy and paste: the selected text of the page to the clipboard, the clipboard's text into the paste
 // view, and a word of the search history into the search box.
 #include "app/message_store.h"
-#include "features/notes_window.h"
+#include "features/notes/notes_window.h"
 #include "platform/auto_label.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"

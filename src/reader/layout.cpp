@@ -1,6 +1,6 @@
 // Placing the reader window's panels from its client size, and the gradients of its frame.
-#include "app/splash_window.h"
 #include "platform/auto_label.h"
+#include "platform/design_look.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"

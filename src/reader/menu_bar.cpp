@@ -2,8 +2,9 @@
 // refilled for the title under the mouse, the Text Size panel (Picture5) beside it, and their shadows.
 // The window has no native menu bar; the rows call the routines of the hidden native menu items.
 #include "app/globals.h"
-#include "features/notes_window.h"
+#include "features/notes/notes_window.h"
 #include "platform/auto_label.h"
+#include "platform/design_look.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
@@ -102,7 +103,7 @@ void Form1::PlainMenuTitles() {
     for (int i = 0; i <= lastMenuLabel; ++i) {
         AutoLabel* title = LabelMenu[i];
         if (!title) continue;
-        title->setStyleSheet(QStringLiteral("color: #51517D; background: transparent;"));
+        title->setStyleSheet(design::inkStyle(design::kInk));
         twips::setWidth(title, title->widthTwips());
     }
 }

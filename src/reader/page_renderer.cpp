@@ -1,6 +1,7 @@
 // The page: drawn from the display-line table, one display line per line height.
 #include "app/message_store.h"
 #include "platform/auto_label.h"
+#include "platform/design_look.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/resources.h"
@@ -11,7 +12,7 @@
 
 namespace {
 const QColor kText(0x00, 0x00, 0x40);
-const QColor kRule(0xC7, 0xC4, 0xEE);
+const QColor& kRule = design::kLavender;
 } // namespace
 
 double Form1::textAreaWidth() const {

@@ -1,5 +1,6 @@
 #include "reader/reader_pictures.h"
 
+#include "platform/design_look.h"
 #include "platform/twips.h"
 
 #include <QLinearGradient>
@@ -9,8 +10,8 @@
 #include <cstring>
 
 namespace {
-const QColor kInk(0x51, 0x51, 0x7D);
-const QColor kLavender(0xC7, 0xC4, 0xEE);
+using design::kInk;
+using design::kLavender;
 
 QImage blank(double twW, double twH, const QColor& fill = Qt::transparent) {
     QImage img(std::max(1, twips::toPixelsX(twW)), std::max(1, twips::toPixelsY(twH)),
@@ -49,11 +50,11 @@ QImage titleBanner() {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, img.width(), 0);
-    g.setColorAt(0, QColor(0xED, 0xED, 0xFF, 0));
-    g.setColorAt(0.2, QColor(0xDB, 0xD5, 0xFB));
+    g.setColorAt(0, QColor(design::kBack.red(), design::kBack.green(), design::kBack.blue(), 0));
+    g.setColorAt(0.2, design::kLilac);
     g.setColorAt(0.5, QColor(0xF6, 0xF4, 0xFF));
-    g.setColorAt(0.8, QColor(0xDB, 0xD5, 0xFB));
-    g.setColorAt(1, QColor(0xED, 0xED, 0xFF, 0));
+    g.setColorAt(0.8, design::kLilac);
+    g.setColorAt(1, QColor(design::kBack.red(), design::kBack.green(), design::kBack.blue(), 0));
     p.fillRect(QRectF(0, img.height() * 0.12, img.width(), img.height() * 0.76), g);
     p.setPen(QPen(kLavender, 1));
     p.drawLine(QPointF(img.width() * 0.1, img.height() * 0.12),
@@ -86,12 +87,12 @@ QImage pageBackground() {
 }
 
 QImage panelPicture() {
-    QImage img = blank(2328, 2400, QColor(0xED, 0xED, 0xFF));
+    QImage img = blank(2328, 2400, design::kBack);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = img.width(), h = img.height();
     QLinearGradient sky(0, 0, 0, h);
-    sky.setColorAt(0, QColor(0xC7, 0xC4, 0xEE));
+    sky.setColorAt(0, kLavender);
     sky.setColorAt(1, QColor(0xF4, 0xF3, 0xFF));
     p.fillRect(img.rect(), sky);
     QRadialGradient halo(QPointF(w / 2, h * 0.3), w * 0.35);
@@ -135,7 +136,7 @@ QImage thumb() {
 }
 
 QImage yearButton() {
-    QImage img = blank(240, 240, QColor(0xED, 0xED, 0xFF));
+    QImage img = blank(240, 240, design::kBack);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = img.width();
@@ -241,7 +242,7 @@ QImage icon(const char* name) {
         p.drawText(QRectF(8, 5, 8, 10), Qt::AlignCenter, QStringLiteral("a"));
     } else if (!std::strcmp(name, "hide") || !std::strcmp(name, "show")) {
         p.setPen(QPen(kInk, 1));
-        p.setBrush(QColor(0xDB, 0xD5, 0xFB));
+        p.setBrush(design::kLilac);
         p.drawRect(QRectF(1.5, 2.5, 13, 11));
         p.setBrush(QColor(0x70, 0x90, 0xD0));
         p.setPen(Qt::NoPen);

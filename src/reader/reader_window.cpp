@@ -3,9 +3,10 @@
 #include "app/globals.h"
 #include "app/module1.h"
 #include "app/splash_window.h"
-#include "features/notes_window.h"
+#include "features/notes/notes_window.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
+#include "platform/design_look.h"
 #include "platform/events.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
@@ -33,8 +34,8 @@
 namespace {
 constexpr double kDesignWidth = 11784;
 constexpr double kDesignHeight = 7824;
-const QColor kBack(0xED, 0xED, 0xFF);
-const QColor kInk(0x51, 0x51, 0x7D);
+using design::kBack;
+using design::kInk;
 
 QFont arial9() {
     QFont f(QStringLiteral("Arial"));
@@ -106,7 +107,7 @@ void Form1::createControls() {
     years.setPointSizeF(9.6);
     years.setBold(true);
     ListYears->setFont(years);
-    ListYears->setStyleSheet(QStringLiteral("QListWidget { color: #51517D; }"));
+    ListYears->setStyleSheet(QStringLiteral("QListWidget { color: %1; }").arg(kInk.name()));
     twips::setGeometry(ListYears, 0, 0, 1785, 5700);
     ListYears->hide();
 
@@ -159,7 +160,7 @@ void Form1::createControls() {
     LabelFontSize = new AutoLabel(this, QStringLiteral("LabelFontSize"));
     LabelFontSize->hide();
     Shape7 = new ShapeControl(this, QStringLiteral("Shape7"));
-    Shape7->setFillColor(QColor(0xDB, 0xD5, 0xFB));
+    Shape7->setFillColor(design::kLilac);
     Shape7->hide();
     ImageMCopy = hiddenIcon(this, "ImageMCopy", "copy");
     ImageMenuSaveHTML = hiddenIcon(this, "ImageMenuSaveHTML", "html");
@@ -195,9 +196,9 @@ void Form1::createControls() {
 
 void Form1::createScrollBar() {
     PictureScrollContainer = new PictureBox(this, QStringLiteral("PictureScrollContainer"));
-    PictureScrollContainer->setBackColor(QColor(237, 237, 255));
+    PictureScrollContainer->setBackColor(kBack);
     CommandScroll = new PictureBox(PictureScrollContainer, QStringLiteral("CommandScroll"));
-    CommandScroll->setBackColor(QColor(237, 237, 255));
+    CommandScroll->setBackColor(kBack);
     const QImage pictures[] = {readerpictures::arrowUp(), readerpictures::thumb(),
                                readerpictures::arrowDown()};
     const char* tops[] = {"0", "280", "0"};
@@ -453,7 +454,7 @@ void Form1::Form_Activate() {
     Picture2->PaintPicture(PictureStMary->picture(), twips::width(Picture2) * 0.065, 0,
                            twips::width(Picture2) * 0.87, twips::height(Picture2));
     Picture2->setDrawWidth(1);
-    Picture2->Line(0, 0, twips::width(Picture2), twips::height(Picture2), QColor(0xDB, 0xD5, 0xFB),
+    Picture2->Line(0, 0, twips::width(Picture2), twips::height(Picture2), design::kLilac,
                    PictureBox::LineKind::Box);
 
     globals::fieldColour = PictureMenu->Point(10, 60);
@@ -465,7 +466,7 @@ void Form1::Form_Activate() {
     Shape3->setFillColor(globals::fieldColour);
     Shape4->setFillColor(globals::fieldColour);
     ListYears->setStyleSheet(
-        QStringLiteral("QListWidget { color: #51517D; background: %1; }").arg(back.name()));
+        QStringLiteral("QListWidget { color: %1; background: %2; }").arg(kInk.name(), back.name()));
 
     PictureButtom->raise();
     PaintPageBackground();

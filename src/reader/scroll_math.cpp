@@ -41,13 +41,10 @@ std::vector<Rgb> trackShading(double width) {
     if (!(width > 0)) return columns;
     const double step = 400 / width;
     double c = 150;
-    auto component = [](double v) {
-        return static_cast<int>(std::min<long long>(vbmath::roundHalfEven(v), 255));
-    };
     for (double x = width; x >= 0; x -= 1) {
         c = x >= width / 2 ? c + step : c - step;
         if (c < 100) c = 100;
-        columns.push_back({component(0.75 * c), component(0.75 * c), component(c)});
+        columns.push_back(design::shadeRgb(c));
     }
     return columns;
 }

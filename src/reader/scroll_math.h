@@ -2,6 +2,8 @@
 // The arithmetic of the page's scroll bar, apart from any widget: where the thumb stands for a top
 // line and which top line a dragged thumb asks for, the page step of a press on the track, and the
 // colours of the track's shading. Positions are in twips.
+#include "platform/shade.h"
+
 #include <optional>
 #include <vector>
 
@@ -33,12 +35,7 @@ bool pressPagesDown(double pressY, double thumbTop);
 // but not above line 1.
 std::optional<int> pageStep(int topLine, int linesPerPage, bool down, bool endShown);
 
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    bool operator==(const Rgb&) const = default;
-};
+using Rgb = design::Rgb;
 
 // The shading of a track `width` twips wide, one vertical line a twip: element k is the colour of
 // the column at x = width - k, from the right edge leftwards to x = 0. The level rises towards the

@@ -1,4 +1,4 @@
-#include "features/notes_file.h"
+#include "features/notes/notes_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The drawn menu bar and the text sizes, driven with mouse events on the real controls.
 #include "app/globals.h"
 #include "app/message_store.h"
-#include "features/notes_window.h"
+#include "features/notes/notes_window.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
 #include "platform/clipboard.h"

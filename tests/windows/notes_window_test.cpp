@@ -1,6 +1,6 @@
 #include "app/globals.h"
-#include "features/notes_file.h"
-#include "features/notes_window.h"
+#include "features/notes/notes_file.h"
+#include "features/notes/notes_window.h"
 #include "platform/twips.h"
 #include "windows/test_support.h"
 

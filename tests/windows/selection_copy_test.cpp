@@ -1,6 +1,6 @@
 #include "app/globals.h"
 #include "app/message_store.h"
-#include "features/notes_window.h"
+#include "features/notes/notes_window.h"
 #include "platform/clipboard.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"

@@ -1,4 +1,4 @@
-#include "features/notes_file.h"
+#include "features/notes/notes_file.h"
 
 #include "platform/code_page.h"
 #include "platform/text_file.h"

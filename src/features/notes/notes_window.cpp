@@ -1,8 +1,9 @@
-#include "features/notes_window.h"
+#include "features/notes/notes_window.h"
 
 #include "app/globals.h"
-#include "features/notes_file.h"
+#include "features/notes/notes_file.h"
 #include "platform/app_folder.h"
+#include "platform/design_look.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr double kOuterWidth = 8592;
 constexpr double kOuterHeight = 5712;
 const QColor kDesignBackColour(0xE0, 0xF1, 0xFF);
-const QColor kTextColour(0x51, 0x51, 0x7D);
+const QColor& kTextColour = design::kInk;
 const QString kNotesCaption = QStringLiteral("Notes");
 const QString kPasteCaption = QStringLiteral("Paste from Clipboard");
 
