@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs to build, run and test, skipping those already present.
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev libbenchmark-dev
+packages=(build-essential cmake clang-format git qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
