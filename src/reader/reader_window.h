@@ -37,6 +37,8 @@ public:
     void Form_Unload();
     // Applies the saved size and position (and reads the saved text size) at the first activation.
     void LoadWindowSettingsIntoWindow(const QString& settingsFile);
+    // Places the window's whole frame, at this outer size, in the middle of the screen's available area.
+    void placeCentred(double outerWidth, double outerHeight);
     bool firstActivationDone = false;
 
     // ---- layout and frame (layout.cpp): the window surface, title, right-hand panel, status bar
@@ -237,6 +239,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
