@@ -85,15 +85,23 @@ TEST(HandoutRules, RefusalsComeInTheirOrderWithTheirClipboard) {
     }
 }
 
-TEST(HandoutRules, NoHighlightAsksForASelectionFirst) {
+// The button asks for a selection first; a composition started again from the Handout window takes the
+// last selected lines whether or not their highlight still shows.
+TEST(HandoutRules, TheButtonAsksForASelectionFirst) {
     Selection s = select(5, 7);
     s.highlightVisible = false;
-    const Check check = CheckSelection(s);
+    const Check check = CheckHandoutButton(s);
     EXPECT_FALSE(check.accepted);
     EXPECT_EQ(check.message, QStringLiteral("Select Text First"));
     EXPECT_EQ(check.title, QStringLiteral("Copy Selected Text"));
     EXPECT_EQ(check.icon, dialogs::Icon::Information);
     EXPECT_EQ(check.clipboard, ClipboardAfter::Untouched);
+    EXPECT_TRUE(CheckSelection(s).accepted);
+
+    s.highlightVisible = true;
+    EXPECT_TRUE(CheckHandoutButton(s).accepted);
+    s.end = 6;
+    EXPECT_EQ(CheckHandoutButton(s).message, kNotOneMessage);
 }
 
 TEST(HandoutRules, ACompleteMessageGivesItsIndentedTextAndAnEmptyClipboard) {

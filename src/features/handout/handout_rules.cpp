@@ -45,14 +45,16 @@ bool isDeviceName(const QString& stem) {
 
 namespace handout {
 
+Check CheckHandoutButton(const Selection& s) {
+    if (s.highlightVisible) return CheckSelection(s);
+    Check c;
+    c.message = QStringLiteral("Select Text First");
+    c.title = QStringLiteral("Copy Selected Text");
+    c.icon = dialogs::Icon::Information;
+    return c;
+}
+
 Check CheckSelection(const Selection& s) {
-    if (!s.highlightVisible) {
-        Check c;
-        c.message = QStringLiteral("Select Text First");
-        c.title = QStringLiteral("Copy Selected Text");
-        c.icon = dialogs::Icon::Information;
-        return c;
-    }
     const auto line = [&s](int i) { return i <= s.count ? entry(s.displayLines, i) : QString(); };
     if (s.start < 1 || s.end < s.start) return refuse(ClipboardAfter::Untouched);
 

@@ -42,8 +42,13 @@ struct Check {
 // The message of a selection that is not one complete message.
 inline const QString kNotOneMessage = QStringLiteral("Select one complete message (without lines)");
 
-// Tests a selection in the order a composition does and gathers its text:
-// no highlight; a selected line that is empty or of four characters or fewer (a year line, a blank line,
+// The handout button: a selection must show (its highlight visible) before a composition runs; then
+// the composition's own tests.
+Check CheckHandoutButton(const Selection& selection);
+
+// Tests a selection in the order a composition does and gathers its text (the highlight is not looked
+// at: a composition started again from the Handout window takes the last selected lines as they are):
+// a selected line that is empty or of four characters or fewer (a year line, a blank line,
 // a short wrapped piece); a selection that starts or stops inside a message; a text without a year
 // beginning ("198" to "202") or "Annual"; a single line without a double quote.
 Check CheckSelection(const Selection& selection);
