@@ -291,6 +291,14 @@ void HandoutWindowTest::aDateWithASlashSavesInsideTheAppFolder() {
     Form8* w = handout::handoutWindow();
     QVERIFY(w);
     QCOMPARE(w->TextPopup->text(), QStringLiteral("16-03-1985"));
+    // A short message: the picture is as wide as the title's end plus 150 twips, so the title shows whole.
+    QFont bold(QStringLiteral("Times New Roman"));
+    bold.setPointSizeF(12);
+    bold.setBold(true);
+    const double titleEnd = twips::fromPixelsX(handoutpictures::stMaryMsg().width()) + 500 +
+                            twips::fromPixelsX(QFontMetrics(bold).horizontalAdvance(
+                                QStringLiteral("Our Lady of Kestrava Message")));
+    QCOMPARE(twips::width(w->PictureExportMessage), titleEnd + 150);
     click(icon(w, 0));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("16-03-1985.bmp")});
