@@ -7,6 +7,7 @@
 #include "platform/resources.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
+#include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
 #include "reader/scroll_math.h"
 
@@ -14,6 +15,39 @@ namespace {
 const QColor kText(0x00, 0x00, 0x40);
 const QColor& kRule = design::kLavender;
 } // namespace
+
+void Form1::createPage() {
+    PictureMessages = new PictureBox(this, QStringLiteral("PictureMessages"));
+    PictureMessages->setBackColor(design::kBack);
+    PictureMessages->setDrawWidth(2);
+    PictureMessages->hide();
+
+    Picture9 = new PictureBox(this, QStringLiteral("Picture9"));
+    Picture9->setBackColor(design::kBack);
+    Picture9->setPicture(readerpictures::pageBackground());
+    Picture9->autoSizeToPicture();
+    Picture9->hide();
+    Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
+    Picture1->hide();
+    LabelWidth = new AutoLabel(this, QStringLiteral("LabelWidth"));
+    QFont ruler(QStringLiteral("Times New Roman"));
+    ruler.setPointSizeF(14.4);
+    LabelWidth->setLabelFont(ruler);
+    LabelWidth->setCaption(QStringLiteral("Label3"));
+    LabelWidth->hide();
+    LabelFontSize = new AutoLabel(this, QStringLiteral("LabelFontSize"));
+    LabelFontSize->hide();
+}
+
+void Form1::LoadPage() {
+    topLine = 1;
+    clickedLine = 1;
+    trackTop = twips::top(PictureScroll[2]);
+    fontSize = 12;
+    PictureMessages->setFontName(QStringLiteral("Times New Roman"));
+    PictureMessages->setFontSize(fontSize);
+    PictureMessages->show();
+}
 
 double Form1::textAreaWidth() const {
     return twips::left(PictureScrollContainer) - twips::left(PictureMessages);

@@ -5,6 +5,7 @@
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
+#include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
 
 #include <QListWidget>
@@ -35,6 +36,26 @@ std::optional<PageRow> rowAt(double y, int lineHeight, double lastTop, int topLi
 }
 
 } // namespace
+
+void Form1::createSelection() {
+    Shape1 = new ShapeControl(PictureMessages, QStringLiteral("Shape1"));
+    Shape1->setFillColor(QColor(210, 223, 242));
+    Shape1->setMaskOver(PictureMessages);
+    Shape1->hide();
+    auto tool = [this](const char* name, const char* icon, const char* tip) {
+        auto* t = new ImageControl(PictureMessages, QString::fromLatin1(name));
+        t->setPicture(readerpictures::icon(icon));
+        t->setBorderSingle(true);
+        twips::setGeometry(t, 0, 0, 264, 264);
+        t->setToolTip(QString::fromLatin1(tip));
+        t->setCursor(Qt::PointingHandCursor);
+        t->hide();
+        return t;
+    };
+    ImageCopy = tool("ImageCopy", "copy", "Copy");
+    ImageHandout = tool("ImageHandout", "handout", "Create Handout - must select One Complete Message");
+    ImagePaste = tool("ImagePaste", "paste", "Paste");
+}
 
 void Form1::wireSelection() {
     connect(PictureMessages, &PictureBox::mouseDown, this, [this](int button, int shift, double x, double y) {
