@@ -5,7 +5,6 @@
 // it); one block of this header and one .cpp per area. Each area owns its controls, its state, its
 // handlers and its private createX()/wireX(); the constructor calls the create steps in stacking order,
 // and Form_Load / Form_Unload call one named step per area.
-#include "features/handout/handout_window.h"
 #include "platform/control_array.h"
 
 #include <QColor>
@@ -23,6 +22,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class ShapeControl;
+namespace handout {
+struct Source;
+}
 
 class Form1 : public QWidget {
     Q_OBJECT
