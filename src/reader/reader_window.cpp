@@ -57,6 +57,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     createSelection();
     createTextSize();
     createPageKeys();
+    createExportHandout();
 
     wirePage();
     wireScrollBar();
@@ -65,6 +66,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     wireTextSize();
     wireSelection();
     wireCopyPaste();
+    wireExportHandout();
     resizing_ = false;
     Form_Load();
 }
