@@ -298,10 +298,10 @@ void PageTest::theClosingLineIsDrawnCentredUnderThePicture() {
     QFont italic(QStringLiteral("Times New Roman"));
     italic.setPointSizeF(11);
     italic.setItalic(true);
-    const int width = QFontMetrics(italic).horizontalAdvance(QStringLiteral("Je Suis  Le Chemin  La Vérité  et La Vie"));
-    QVERIFY2(qAbs((right - left + 1) - width) <= 4, qPrintable(QStringLiteral("%1 wide, %2 expected")
-                                                                    .arg(right - left + 1)
-                                                                    .arg(width)));
+    const int width =
+        QFontMetrics(italic).horizontalAdvance(QStringLiteral("Je Suis  Le Chemin  La Vérité  et La Vie"));
+    QVERIFY2(qAbs((right - left + 1) - width) <= 4,
+             qPrintable(QStringLiteral("%1 wide, %2 expected").arg(right - left + 1).arg(width)));
     const double centre = twips::toPixelsX(f->textAreaWidth()) / 2.0;
     QVERIFY2(qAbs((left + right) / 2.0 - centre) <= 3,
              qPrintable(QStringLiteral("centre %1, expected %2").arg((left + right) / 2.0).arg(centre)));
