@@ -17,7 +17,7 @@
 using readercontrols::arial9;
 using readercontrols::inkLabel;
 
-// The window's surface, the title banner and the right-hand panel with its picture.
+// The window's surface and the title banner.
 void Form1::createLayout() {
     Surface = new PictureBox(this, QStringLiteral("Form1Surface"));
     Surface->setGeometry(rect());
@@ -31,7 +31,10 @@ void Form1::createLayout() {
     QFont title(QStringLiteral("Times New Roman"));
     title.setPointSizeF(12);
     LabelTitle->setLabelFont(title);
+}
 
+// The right-hand panel lies over the page, which runs on under it.
+void Form1::createRightPanel() {
     PictureFinfBookmark = new PictureBox(this, QStringLiteral("PictureFinfBookmark"));
     PictureFinfBookmark->setBackColor(design::kBack);
     twips::setGeometry(PictureFinfBookmark, 0, 0, 2890, 6000);

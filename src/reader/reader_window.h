@@ -257,6 +257,7 @@ protected:
 
 private:
     void createLayout();
+    void createRightPanel();
     void createStatusBar();
     void createPage();
     void wirePage();
