@@ -32,7 +32,7 @@ PictureBox::PictureBox(QWidget* parent, const QString& name) : MouseControl(pare
 
 void PictureBox::setBackColor(const QColor& c) {
     backColor_ = c;
-    if (!sourcePicture_.isNull() && sourcePicture_.hasAlphaChannel()) setPicture(sourcePicture_);
+    if (!sourcePicture_.isNull() && sourcePicture_.hasAlphaChannel()) applyPicture(sourcePicture_);
     // Changing the back colour of a surface clears it, as it always has.
     Cls();
 }
