@@ -68,10 +68,12 @@ void ScaleWatch::follow(QScreen* screen) {
         disconnect(c);
     screenConnections_.clear();
     if (!screen) return;
-    // A screen's scale is announced as a change of its dots per inch.
+    // A screen's new scale is announced as a change of its dots per inch; the windows on it take the new
+    // ratio as that change is handled, so the check comes after.
+    screenConnections_.append(connect(screen, &QScreen::physicalDotsPerInchChanged, this, &ScaleWatch::check,
+                                      Qt::QueuedConnection));
     screenConnections_.append(
-        connect(screen, &QScreen::physicalDotsPerInchChanged, this, &ScaleWatch::check));
-    screenConnections_.append(connect(screen, &QScreen::logicalDotsPerInchChanged, this, &ScaleWatch::check));
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, &ScaleWatch::check, Qt::QueuedConnection));
 }
 
 void ScaleWatch::check() {
