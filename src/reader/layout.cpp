@@ -184,8 +184,8 @@ void Form1::LayoutPanels() {
 }
 
 void Form1::RedrawAtNewScale() {
-    // The pictures drawn by the program are drawn again already; the closing picture is a copy of the
-    // splash picture, made at the scale of the splash window.
+    // The pictures that the program draws are drawn again already. The closing picture is a copy of the
+    // splash picture, made at the splash window's scale: it is drawn anew at this one.
     if (Picture1->hasPicture()) Picture1->setDrawnPicture(drawSplashPicture);
     if (!firstActivationDone) return; // the first activation draws everything
     CloseMenus();
