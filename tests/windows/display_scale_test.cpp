@@ -248,6 +248,17 @@ void DisplayScaleTest::readerMovedToAFinerScreenDrawsCrispWithTheSameLines() {
         QVERIFY(std::abs(linesAfter[i].second - linesBefore[i].second) <= 1);
     }
 
+    // The highlight still tints what lies beneath it, device pixel by device pixel.
+    const QImage shot = f->PictureMessages->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb fill = f->Shape1->fillColor().rgb() & 0xFFFFFF;
+    const QRect highlight = f->Shape1->geometry() & f->PictureMessages->rect();
+    QVERIFY(!highlight.isEmpty());
+    for (int y = devicescale::devicePixels(highlight.top(), r2);
+         y < devicescale::devicePixels(highlight.bottom() + 1, r2); ++y)
+        for (int x = devicescale::devicePixels(highlight.left(), r2);
+             x < devicescale::devicePixels(highlight.right() + 1, r2); ++x)
+            QCOMPARE(shot.pixel(x, y) & 0xFFFFFF, pageAfter.pixel(x, y) & fill);
+
     // The text is drawn at the finer pixels, not enlarged from the coarser page.
     const QRect text(0, devicescale::devicePixels(linesBefore.first().first, r2),
                      devicescale::devicePixels(textWidth, r2),
