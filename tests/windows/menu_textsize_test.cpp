@@ -477,6 +477,9 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
         {kDocuments, 0, true, false}, {kDocuments, 1, true, false},
     };
     ScriptedDialogs dialogs;
+    // The two exports (File rows 1 and 2) tell where they saved the file; Cancel opens nothing.
+    dialogs.expectMessage(dialogs::Answer::Cancel);
+    dialogs.expectMessage(dialogs::Answer::Cancel);
     ReaderFixture reader;
     Form1* f = reader.form();
     for (const Case& c : cases) {
@@ -498,6 +501,7 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
         QCOMPARE(f->fontSize, 12);
         hover(f->PictureTitle, QPoint(4, 4));
     }
+    QCOMPARE(dialogs.messages.size(), 2);
     QCOMPARE(dialogs.unexpected, 0);
 }
 
