@@ -23,7 +23,14 @@ void ImageControl::autoSize() {
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect inner = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
-    if (!picture_.isNull()) p.drawImage(inner.topLeft(), picture_);
+    if (!picture_.isNull()) {
+        if (stretch_) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(inner, picture_);
+        } else {
+            p.drawImage(inner.topLeft(), picture_);
+        }
+    }
     if (border_) {
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
