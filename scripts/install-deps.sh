@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program needs to build, run and test, skipping those already present.
+# Installs the Debian packages to build, run, test and package the program, skipping those already present.
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth)
+packages=(build-essential cmake clang-format git qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev
+          libbenchmark-dev xvfb xauth desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

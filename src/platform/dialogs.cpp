@@ -5,8 +5,16 @@
 #include <QMessageBox>
 
 namespace {
-dialogs::MessageHandler g_messages;
-dialogs::InputHandler g_inputs;
+// Made on first use, so that a handler installed while the program's statics are made (as tests do) is
+// never overwritten by their construction.
+dialogs::MessageHandler& messagesHandler() {
+    static dialogs::MessageHandler handler;
+    return handler;
+}
+dialogs::InputHandler& inputsHandler() {
+    static dialogs::InputHandler handler;
+    return handler;
+}
 
 dialogs::Answer showMessage(const dialogs::MessageRequest& r) {
     using dialogs::Answer;
@@ -72,21 +80,25 @@ QString applicationTitle() {
 
 Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
     const MessageRequest r{text, title.isEmpty() ? applicationTitle() : title, buttons, icon};
-    return g_messages ? g_messages(r) : showMessage(r);
+    return messagesHandler() ? messagesHandler()(r) : showMessage(r);
 }
 
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     const InputRequest r{prompt, title.isEmpty() ? applicationTitle() : title, defaultText};
-    if (g_inputs) return g_inputs(r);
+    if (inputsHandler()) return inputsHandler()(r);
     bool ok = false;
     const QString text = QInputDialog::getText(QApplication::activeWindow(), r.title, r.prompt,
                                                QLineEdit::Normal, r.defaultText, &ok);
     return ok ? text : QString();
 }
 
+Handlers handlers() {
+    return {messagesHandler(), inputsHandler()};
+}
+
 void setHandlers(MessageHandler messages, InputHandler inputs) {
-    g_messages = std::move(messages);
-    g_inputs = std::move(inputs);
+    messagesHandler() = std::move(messages);
+    inputsHandler() = std::move(inputs);
 }
 
 } // namespace dialogs

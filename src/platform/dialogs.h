@@ -36,5 +36,11 @@ using MessageHandler = std::function<Answer(const MessageRequest&)>;
 using InputHandler = std::function<QString(const InputRequest&)>;
 // Installs handlers in place of the real boxes; empty functions restore them.
 void setHandlers(MessageHandler messages, InputHandler inputs);
+// The handlers installed now (empty: the real boxes), so that a caller can put them back.
+struct Handlers {
+    MessageHandler messages;
+    InputHandler inputs;
+};
+Handlers handlers();
 
 } // namespace dialogs

@@ -3,13 +3,80 @@
 #include "platform/design_look.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
+#include "platform/resources.h"
 #include "platform/twips.h"
+#include "reader/reader_controls.h"
+#include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+using readercontrols::arial9;
+using readercontrols::inkLabel;
+
+// The window's surface, the title banner and the right-hand panel with its picture.
+void Form1::createLayout() {
+    Surface = new PictureBox(this, QStringLiteral("Form1Surface"));
+    Surface->setGeometry(rect());
+    Surface->setBackColor(design::kBack);
+
+    PictureTitle = new PictureBox(this, QStringLiteral("PictureTitle"));
+    PictureTitle->setBackColor(design::kBack);
+    PictureTitle->setPicture(readerpictures::titleBanner());
+    twips::setGeometry(PictureTitle, 2400, 450, 6624, 648);
+    LabelTitle = new AutoLabel(PictureTitle, QStringLiteral("LabelTitle"));
+    QFont title(QStringLiteral("Times New Roman"));
+    title.setPointSizeF(12);
+    LabelTitle->setLabelFont(title);
+
+    PictureFinfBookmark = new PictureBox(this, QStringLiteral("PictureFinfBookmark"));
+    PictureFinfBookmark->setBackColor(design::kBack);
+    twips::setGeometry(PictureFinfBookmark, 0, 0, 2890, 6000);
+    PictureFinfBookmark->hide();
+    Picture2 = new PictureBox(PictureFinfBookmark, QStringLiteral("Picture2"));
+    Picture2->setBackColor(design::kBack);
+    Picture2->setDrawWidth(2);
+    twips::setGeometry(Picture2, 300, 756, 2328, 2400);
+    PictureStMary = new PictureBox(this, QStringLiteral("PictureStMary"));
+    PictureStMary->setPicture(readerpictures::panelPicture());
+    PictureStMary->autoSizeToPicture();
+    PictureStMary->hide();
+    Shape7 = new ShapeControl(this, QStringLiteral("Shape7"));
+    Shape7->setFillColor(design::kLilac);
+    Shape7->hide();
+}
+
+void Form1::createStatusBar() {
+    PictureButtom = new PictureBox(this, QStringLiteral("PictureButtom"));
+    twips::setGeometry(PictureButtom, 0, twips::clientHeight(this) - 300, twips::clientWidth(this), 300);
+    LabelButtom = new AutoLabel(PictureButtom, QStringLiteral("LabelButtom"));
+    LabelButtom->setLabelFont(arial9());
+    inkLabel(LabelButtom, design::kInk);
+    LabelButtom->setCaption(QStringLiteral("Our Lady of Kestrava Messages"));
+    connect(PictureButtom, &PictureBox::resized, this, [this] {
+        PaintStatusBar();
+        PaintFrameLeftStrip();
+    });
+}
+
+void Form1::LoadTitle() {
+    LabelTitle->setStyleSheet(QStringLiteral("color: #000051; background: transparent;"));
+    LabelTitle->setCaption(resources::string(101));
+    twips::setLeft(LabelTitle, twips::width(PictureTitle) / 2 - LabelTitle->widthTwips() / 2);
+    twips::setTop(LabelTitle, twips::height(PictureTitle) / 2 - LabelTitle->heightTwips() / 2);
+}
+
+// The panel picture, scaled into Picture2, framed.
+void Form1::PaintPanelPicture() {
+    Picture2->PaintPicture(PictureStMary->picture(), twips::width(Picture2) * 0.065, 0,
+                           twips::width(Picture2) * 0.87, twips::height(Picture2));
+    Picture2->setDrawWidth(1);
+    Picture2->Line(0, 0, twips::width(Picture2), twips::height(Picture2), design::kLilac,
+                   PictureBox::LineKind::Box);
+}
 
 void Form1::PaintMenuBar() {
     const double h = twips::height(PictureMenu);

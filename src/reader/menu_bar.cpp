@@ -8,6 +8,8 @@
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
+#include "reader/reader_controls.h"
+#include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
 
 #include <QLabel>
@@ -83,7 +85,120 @@ void centreOn(QWidget* w, const QWidget* caption) {
 
 } // namespace
 
+using readercontrols::arial9;
+using readercontrols::hiddenIcon;
+using readercontrols::inkLabel;
+
+void Form1::createMenuBar() {
+    PictureMenu = new PictureBox(this, QStringLiteral("PictureMenu"));
+    twips::setGeometry(PictureMenu, 0, 0, twips::clientWidth(this), 375);
+    ImageMCopy = hiddenIcon(this, "ImageMCopy", "copy");
+    ImageMenuSaveHTML = hiddenIcon(this, "ImageMenuSaveHTML", "html");
+    ImageMenuSaveText = hiddenIcon(this, "ImageMenuSaveText", "text");
+    ImageNotes = hiddenIcon(this, "ImageNotes", "notes");
+    ImageHelp = hiddenIcon(this, "ImageHelp", "help");
+    ImageTextSize = hiddenIcon(this, "ImageTextSize", "textsize");
+    ImageHide = hiddenIcon(this, "ImageHide", "hide");
+    ImageCross = hiddenIcon(this, "ImageCross", "cross");
+    ImageShow = hiddenIcon(this, "ImageShow", "show");
+    ImageHtml = hiddenIcon(this, "ImageHtml", "html");
+
+    const char* captions[] = {" File", " View", " Documents"};
+    const double lefts[] = {195, 885, 1755};
+    for (int i = 0; i <= 2; ++i) {
+        auto* title = new AutoLabel(PictureMenu, QStringLiteral("LabelMenu%1").arg(i));
+        title->setLabelFont(arial9());
+        inkLabel(title, design::kInk);
+        title->setCaption(QString::fromLatin1(captions[i]));
+        twips::setLeft(title, lefts[i]);
+        twips::setTop(title, 60);
+        LabelMenu.add(i, title);
+    }
+
+    Picture6 = new PictureBox(this, QStringLiteral("Picture6"));
+    Picture6->setBackColor(design::kShadow);
+    Picture6->hide();
+    Picture4 = new PictureBox(this, QStringLiteral("Picture4"));
+    Picture4->setBackColor(Qt::white);
+    Picture4->setBorderSingle(true);
+    twips::setGeometry(Picture4, 0, 375, 3300, 1750);
+    Picture4->hide();
+    Shape3 = new ShapeControl(Picture4, QStringLiteral("Shape3"));
+    twips::setGeometry(Shape3, 0, 0, 380, 1750);
+
+    ShapeMenu.setFactory([this](int i) {
+        auto* s = new ShapeControl(Picture4, QStringLiteral("ShapeMenu%1").arg(i));
+        s->setFillColor(QColor(0xC1, 0xD2, 0xEE));
+        return s;
+    });
+    ImageMenu.setFactory(
+        [this](int i) { return new ImageControl(Picture4, QStringLiteral("ImageMenu%1").arg(i)); });
+    Image2.setFactory(
+        [this](int i) { return new ImageControl(Picture4, QStringLiteral("Image2%1").arg(i)); });
+    Label7.setFactory([this](int i) {
+        auto* l = new QLabel(Picture4);
+        l->setObjectName(QStringLiteral("Label7%1").arg(i));
+        l->setFont(arial9());
+        inkLabel(l, design::kMenuInk);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return l;
+    });
+    LineMenu.setFactory([this](int i) {
+        auto* s = new ShapeControl(Picture4, QStringLiteral("LineMenu%1").arg(i));
+        s->setFillColor(QColor(0xC0, 0xC0, 0xFF));
+        return s;
+    });
+    // Row 0 as designed; the Load handler adds rows 1 to 4.
+    twips::setGeometry(ShapeMenu.load(0), 20, 30, 1845, 330);
+    twips::setGeometry(Image2.load(0), 60, 80, 240, 240);
+    Image2[0]->show();
+    twips::setGeometry(Label7.load(0), 450, 90, 2400, 220);
+    Label7[0]->show();
+    ImageMenu.load(0)->show();
+    twips::setGeometry(LineMenu.load(0), 400, 0, 2700, 15);
+    auto* arrow = new ImageControl(Picture4, QStringLiteral("ImageMenuArrow0"));
+    arrow->setPicture(readerpictures::submenuArrow());
+    arrow->autoSize();
+    arrow->hide();
+    ImageMenuArrow.add(0, arrow);
+}
+
+// Rows 1 to 4 of the drop-down panel, copies of row 0; a step of Form_Load.
+void Form1::LoadMenuRows() {
+    openMenu = 999;
+    lastMenuLabel = 2;
+    twips::setGeometry(ImageMenu[0], twips::left(ShapeMenu[0]), twips::top(ShapeMenu[0]),
+                       twips::width(ShapeMenu[0]), twips::height(ShapeMenu[0]));
+    for (int i = 1; i <= 4; ++i) {
+        QLabel* label = Label7.load(i);
+        label->setGeometry(Label7[0]->geometry());
+        label->show();
+        ImageMenu.load(i)->show();
+        ImageControl* icon = Image2.load(i);
+        icon->setGeometry(Image2[0]->geometry());
+        icon->show();
+        ShapeControl* shape = ShapeMenu.load(i);
+        shape->raise();
+        icon->raise();
+        twips::setGeometry(shape, twips::left(ShapeMenu[i - 1]),
+                           twips::top(ShapeMenu[i - 1]) + twips::height(ShapeMenu[i - 1]),
+                           twips::width(ShapeMenu[i - 1]), twips::height(ShapeMenu[i - 1]));
+        twips::setGeometry(ImageMenu[i], twips::left(shape), twips::top(shape), twips::width(shape),
+                           twips::height(shape));
+        twips::setGeometry(label, twips::left(Label7[0]),
+                           twips::top(shape) + (twips::height(shape) / 2 - twips::height(label) / 2),
+                           twips::width(Label7[0]), twips::height(label));
+        label->raise();
+        ShapeControl* line = LineMenu.load(i);
+        line->setGeometry(LineMenu[0]->geometry());
+    }
+    for (int i = 0; i <= 4; ++i)
+        ImageMenu[i]->raise();
+    wireMenuRows();
+}
+
 void Form1::wireMenuBar() {
+    connect(PictureMenu, &PictureBox::resized, this, [this] { PaintMenuBar(); });
     for (int i = 0; i <= lastMenuLabel; ++i)
         connect(LabelMenu[i], &AutoLabel::mouseMoved, this, [this, i] { LabelMenu_MouseMove(i); });
     connect(ImageMenuArrow[0], &ImageControl::mouseMove, this, [this] { OpenTextSizePanel(); });
@@ -121,6 +236,22 @@ int Form1::openMenuRows() const {
     if (openMenu < 0 || openMenu > lastMenuLabel) return 0;
     const MenuDef* menu = menuOf(LabelMenu[openMenu]->caption());
     return menu ? static_cast<int>(menu->rows.size()) : 0;
+}
+
+QStringList Form1::menuRowCaptions(int title) const {
+    QStringList captions;
+    if (title < 0 || title > lastMenuLabel) return captions;
+    if (const MenuDef* menu = menuOf(LabelMenu[title]->caption()))
+        for (const MenuRow& r : menu->rows)
+            captions.append(QString::fromLatin1(r.caption));
+    return captions;
+}
+
+void Form1::RunMenuRow(int title, int row) {
+    if (row < 0 || row >= menuRowCaptions(title).size()) return;
+    LabelMenu_MouseMove(title);
+    ImageMenu_MouseMove(row);
+    ImageMenu_Click(row);
 }
 
 void Form1::LabelMenu_MouseMove(int index) {

@@ -2,11 +2,13 @@
 // shaded track (CommandScroll). It only changes the top line and asks DrawPage to redraw; DrawPage
 // clamps the top line and puts the thumb where that line belongs.
 #include "app/globals.h"
+#include "platform/design_look.h"
 #include "platform/events.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
+#include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
 #include "reader/scroll_math.h"
 
@@ -52,6 +54,29 @@ void arrowStep(Form1& f) {
     f.arrowRepeatTimer->start();
 }
 } // namespace
+
+void Form1::createScrollBar() {
+    PictureScrollContainer = new PictureBox(this, QStringLiteral("PictureScrollContainer"));
+    PictureScrollContainer->setBackColor(design::kBack);
+    CommandScroll = new PictureBox(PictureScrollContainer, QStringLiteral("CommandScroll"));
+    CommandScroll->setBackColor(design::kBack);
+    const QImage pictures[] = {readerpictures::arrowUp(), readerpictures::thumb(),
+                               readerpictures::arrowDown()};
+    const char* tops[] = {"0", "280", "0"};
+    for (int i = 1; i <= 3; ++i) {
+        auto* pic = new ImageControl(PictureScrollContainer, QStringLiteral("PictureScroll%1").arg(i));
+        pic->setPicture(pictures[i - 1]);
+        twips::setGeometry(pic, 9, QString::fromLatin1(tops[i - 1]).toDouble(), 192, 204);
+        PictureScroll.add(i, pic);
+    }
+    twips::setGeometry(CommandScroll, -15, 15, twips::width(PictureScroll[1]) + 50, 3000);
+    Picture8 = new PictureBox(this, QStringLiteral("Picture8"));
+    Picture8->hide();
+    CommandSetFocus = new QPushButton(this);
+    CommandSetFocus->setObjectName(QStringLiteral("CommandSetFocus"));
+    twips::setGeometry(CommandSetFocus, 0, 0, 15, 15);
+    CommandSetFocus->lower(); // behind the page: it only takes the focus
+}
 
 void Form1::wireScrollBar() {
     arrowRepeatTimer = new QTimer(this);

@@ -3,9 +3,12 @@
 // Times New Roman and the wrap of the display lines stays as it was built.
 #include "app/globals.h"
 #include "platform/app_folder.h"
+#include "platform/design_look.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
+#include "reader/reader_controls.h"
+#include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
 #include "settings/profile_file.h"
 #include "settings/window_settings.h"
@@ -87,6 +90,48 @@ void placeMarker(Form1& f, int k) {
 }
 
 } // namespace
+
+using readercontrols::arial9;
+using readercontrols::inkLabel;
+
+void Form1::createTextSize() {
+    Picture7 = new PictureBox(this, QStringLiteral("Picture7"));
+    Picture7->setBackColor(design::kShadow);
+    Picture7->hide();
+    Picture5 = new PictureBox(this, QStringLiteral("Picture5"));
+    Picture5->setBackColor(Qt::white);
+    Picture5->setBorderSingle(true);
+    twips::setGeometry(Picture5, 3300, 375, 1560, 1050);
+    Picture5->hide();
+    Shape4 = new ShapeControl(Picture5, QStringLiteral("Shape4"));
+    // The strip lies inside the panel's one-pixel border, which a child would otherwise paint over.
+    twips::setGeometry(Shape4, 15, twips::perPixelY(), 380, 1050 - 2 * twips::perPixelY());
+    const char* sizes[] = {"Small", "Medium", "Large"};
+    const double labelTops[] = {90, 400, 730};
+    const double barTops[] = {30, 350, 680};
+    const QColor bars[] = {QColor(185, 204, 232), QColor(185, 204, 232), QColor(193, 210, 238)};
+    for (int i = 0; i <= 2; ++i) {
+        auto* bar = new ShapeControl(Picture5, QStringLiteral("ShapeMenu1%1").arg(i));
+        bar->setFillColor(bars[i]);
+        twips::setGeometry(bar, 20, barTops[i], 1500, 330);
+        bar->hide();
+        ShapeMenu1.add(i, bar);
+    }
+    for (int i = 0; i <= 2; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(sizes[i]), Picture5);
+        label->setObjectName(QStringLiteral("Label8%1").arg(i));
+        label->setFont(arial9());
+        inkLabel(label, design::kMenuInk);
+        label->setMouseTracking(true);
+        twips::setGeometry(label, 450, labelTops[i], 1200, 240);
+        Label8.add(i, label);
+    }
+    auto* check = new ImageControl(Picture5, QStringLiteral("Image30"));
+    check->setPicture(readerpictures::checkMark());
+    check->autoSize();
+    twips::setLeft(check, 60);
+    Image3.add(0, check);
+}
 
 void Form1::wireTextSize() {
     for (int i = 0; i <= 2; ++i)

@@ -1,10 +1,12 @@
 // The year button and the list of years: a choice in the list brings that year's line to the top of
 // the page and marks it with the highlight.
 #include "app/message_store.h"
+#include "platform/design_look.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
+#include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
 
 #include <QEvent>
@@ -34,6 +36,23 @@ QString firstFour(const QString& text) {
     return text.left(4);
 }
 } // namespace
+
+void Form1::createYears() {
+    PictureYears = new ImageControl(this, QStringLiteral("PictureYears"));
+    PictureYears->setPicture(readerpictures::yearButton());
+    PictureYears->autoSize();
+    PictureYears->setToolTip(QStringLiteral("Select by Year"));
+
+    ListYears = new QListWidget(this);
+    ListYears->setObjectName(QStringLiteral("ListYears"));
+    QFont years(QStringLiteral("Times New Roman"));
+    years.setPointSizeF(9.6);
+    years.setBold(true);
+    ListYears->setFont(years);
+    ListYears->setStyleSheet(QStringLiteral("QListWidget { color: %1; }").arg(design::kInk.name()));
+    twips::setGeometry(ListYears, 0, 0, 1785, 5700);
+    ListYears->hide();
+}
 
 void Form1::wireYears() {
     connect(PictureYears, &ImageControl::mouseDown, this, [this] { PictureYears->setBorderSingle(true); });
@@ -78,8 +97,7 @@ void Form1::ListYears_Click() {
             topLine = i;
             PictureMessages->Cls();
             DrawPage();
-            twips::setGeometry(Shape1, 50, 0, twips::left(PictureScrollContainer), lineHeight);
-            Shape1->show();
+            MarkFirstRow();
             break;
         }
     }

@@ -19,6 +19,8 @@ private slots:
     void maskPenIsABitwiseAnd();
     void savePictureWritesABmp();
     void dialogsGoThroughTheSeam();
+    void anUnscriptedBoxFailsTheTest();
+    void respondersNest();
 };
 
 namespace {
@@ -135,6 +137,25 @@ void PictureBoxTest::dialogsGoThroughTheSeam() {
     QCOMPARE(boxes.messages[0].buttons, dialogs::Buttons::YesNo);
     QCOMPARE(boxes.prompts[0].defaultText, QStringLiteral("x"));
     QCOMPARE(boxes.unexpected, 0);
+}
+
+// No test may wait for a click that never comes: a box nobody scripted fails the test at once.
+void PictureBoxTest::anUnscriptedBoxFailsTheTest() {
+    QEXPECT_FAIL("", "the default responder fails on a box nobody scripted", Abort);
+    dialogs::messageBox(QStringLiteral("Nobody expects this box"));
+}
+
+void PictureBoxTest::respondersNest() {
+    ScriptedDialogs outer;
+    outer.expectMessage(dialogs::Answer::Ok);
+    {
+        ScriptedDialogs inner;
+        inner.expectMessage(dialogs::Answer::No);
+        QCOMPARE(dialogs::messageBox(QStringLiteral("inner")), dialogs::Answer::No);
+    }
+    QCOMPARE(dialogs::messageBox(QStringLiteral("outer")), dialogs::Answer::Ok);
+    QCOMPARE(outer.messages.size(), 1);
+    QCOMPARE(outer.messages[0].text, QStringLiteral("outer"));
 }
 
 QTEST_MAIN(PictureBoxTest)

@@ -4,13 +4,34 @@
 
 #include <QTest>
 
-ScriptedDialogs::ScriptedDialogs() {
+namespace {
+// Installed before any test function runs: a box that nobody scripted fails the running test at once.
+struct DefaultResponder {
+    DefaultResponder() {
+        dialogs::setHandlers(
+            [](const dialogs::MessageRequest& r) {
+                QTest::qFail(qPrintable(QStringLiteral("unexpected message box: ") + r.text), __FILE__,
+                             __LINE__);
+                return dialogs::Answer::Cancel;
+            },
+            [](const dialogs::InputRequest& r) {
+                QTest::qFail(qPrintable(QStringLiteral("unexpected input box: ") + r.prompt), __FILE__,
+                             __LINE__);
+                return QString();
+            });
+    }
+};
+const DefaultResponder g_defaultResponder;
+} // namespace
+
+ScriptedDialogs::ScriptedDialogs() : previous_(dialogs::handlers()) {
     dialogs::setHandlers(
         [this](const dialogs::MessageRequest& r) {
             messages.append(r);
             if (answers_.isEmpty()) {
                 ++unexpected;
-                qWarning("unexpected message box: %s", qPrintable(r.text));
+                QTest::qFail(qPrintable(QStringLiteral("unexpected message box: ") + r.text), __FILE__,
+                             __LINE__);
                 return dialogs::Answer::Cancel;
             }
             return answers_.takeFirst();
@@ -19,7 +40,8 @@ ScriptedDialogs::ScriptedDialogs() {
             prompts.append(r);
             if (inputs_.isEmpty()) {
                 ++unexpected;
-                qWarning("unexpected input box: %s", qPrintable(r.prompt));
+                QTest::qFail(qPrintable(QStringLiteral("unexpected input box: ") + r.prompt), __FILE__,
+                             __LINE__);
                 return QString();
             }
             return inputs_.takeFirst();
@@ -27,7 +49,7 @@ ScriptedDialogs::ScriptedDialogs() {
 }
 
 ScriptedDialogs::~ScriptedDialogs() {
-    dialogs::setHandlers({}, {});
+    dialogs::setHandlers(previous_.messages, previous_.inputs);
 }
 
 TempAppFolder::TempAppFolder() {

@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 
 // Records every message and input box and answers from a queue; a box that no test expected fails the
-// test that is running.
+// test that is running, naming its text. Responders nest: each one puts back the one it replaced. Every
+// window test runs under a default responder that expects nothing, so no box ever waits for a click.
 class ScriptedDialogs {
 public:
     ScriptedDialogs();
@@ -24,6 +25,7 @@ public:
 private:
     QList<dialogs::Answer> answers_;
     QList<QString> inputs_;
+    dialogs::Handlers previous_;
 };
 
 // Points the app folder at a fresh temporary folder for the lifetime of the object.

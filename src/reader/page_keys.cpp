@@ -1,0 +1,138 @@
+// The page by keyboard and wheel, and for screen readers: what every reader's users expect beyond the
+// mouse. Nothing here changes what the mouse does; the keys and the wheel go through the same routines
+// as the scroll bar and the Text Size panel.
+#include "app/message_store.h"
+#include "platform/picture_box.h"
+#include "platform/vb_math.h"
+#include "reader/page_text.h"
+#include "reader/reader_accessible.h"
+#include "reader/reader_window.h"
+#include "reader/scroll_math.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyleHints>
+#include <QWheelEvent>
+
+namespace {
+// One notch of a common wheel, in eighths of a degree.
+constexpr int kNotch = 120;
+constexpr int kSizePoints[] = {12, 13, 14};
+} // namespace
+
+void Form1::createPageKeys() {
+    // Clicking the page gives it the keyboard.
+    PictureMessages->setFocusPolicy(Qt::ClickFocus);
+    readeraccessible::install();
+}
+
+void Form1::wirePage() {
+    PictureMessages->installEventFilter(this);
+    PictureScrollContainer->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == PictureMessages && e->type() == QEvent::KeyPress)
+        return pageKeyPress(static_cast<QKeyEvent*>(e));
+    if ((watched == PictureMessages || watched == PictureScrollContainer) && e->type() == QEvent::Wheel)
+        return pageWheel(static_cast<QWheelEvent*>(e));
+    return QWidget::eventFilter(watched, e);
+}
+
+void Form1::ScrollLines(int delta) {
+    if (delta == 0) return;
+    const long long next = static_cast<long long>(topLine) + delta;
+    // DrawPage clamps to the text; this only keeps the sum within an int.
+    topLine = static_cast<int>(std::clamp<long long>(next, 0, messageStore().count + 1LL));
+    DrawPage();
+}
+
+void Form1::ScrollPage(bool down) {
+    if (const std::optional<int> next = scrollmath::pageStep(topLine, linesPerPage, down, endShown)) {
+        topLine = *next;
+        DrawPage();
+    }
+}
+
+void Form1::StepTextSize(int direction) {
+    int current = 0;
+    for (int k = 0; k < 3; ++k)
+        if (kSizePoints[k] == fontSize) current = k;
+    const int next = std::clamp(current + direction, 0, 2);
+    if (next != current) Label8_Click(next);
+}
+
+bool Form1::pageKeyPress(QKeyEvent* e) {
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    if (e->matches(QKeySequence::ZoomIn) || (ctrl && e->key() == Qt::Key_Equal)) {
+        StepTextSize(+1);
+        return true;
+    }
+    if (e->matches(QKeySequence::ZoomOut)) {
+        StepTextSize(-1);
+        return true;
+    }
+    if (e->matches(QKeySequence::Copy)) {
+        mCopySelectedTexttoClipboard_Click();
+        return true;
+    }
+    if (e->matches(QKeySequence::Find)) {
+        Text1->setFocus(Qt::ShortcutFocusReason);
+        Text1->selectAll();
+        return true;
+    }
+    switch (e->key()) {
+    case Qt::Key_Up:
+        ScrollLines(-1);
+        return true;
+    case Qt::Key_Down:
+        ScrollLines(+1);
+        return true;
+    case Qt::Key_PageUp:
+        ScrollPage(false);
+        return true;
+    case Qt::Key_PageDown:
+        ScrollPage(true);
+        return true;
+    case Qt::Key_Home:
+        topLine = 1;
+        DrawPage();
+        return true;
+    case Qt::Key_End:
+        topLine = messageStore().count;
+        DrawPage();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Form1::pageWheel(QWheelEvent* e) {
+    const int delta = e->angleDelta().y();
+    if (delta == 0) return false;
+    // Turns smaller than a notch (high-resolution wheels, touchpads) add up until they make one.
+    wheelRemainder_ += delta;
+    const int notches = wheelRemainder_ / kNotch;
+    if (e->modifiers() & Qt::ControlModifier) {
+        wheelRemainder_ -= notches * kNotch;
+        if (notches != 0) StepTextSize(notches > 0 ? +1 : -1);
+        return true;
+    }
+    const int perNotch = QApplication::styleHints()->wheelScrollLines();
+    // Whole lines only: the part of a notch that makes less than a line waits for the next event.
+    const int lines = wheelRemainder_ * perNotch / kNotch;
+    if (lines == 0) return true;
+    wheelRemainder_ -= lines * kNotch / perNotch;
+    ScrollLines(-lines); // turning the wheel away from the user moves up the text
+    return true;
+}
+
+QString Form1::visiblePageText() const {
+    const MessageStore& store = messageStore();
+    QStringList rows;
+    const int last = std::min(topLine + linesPerPage, store.count);
+    for (int i = std::max(1, topLine); i <= last; ++i)
+        rows.append(pagetext::printable(vbmath::trimSpaces(store.line(i))));
+    return rows.join(u'\n');
+}

@@ -1,0 +1,182 @@
+#include "reader/reader_accessible.h"
+
+#include "platform/auto_label.h"
+#include "platform/picture_box.h"
+#include "reader/reader_window.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMap>
+#include <QPointer>
+
+namespace {
+
+Form1* readerOf(QObject* o) {
+    for (QObject* p = o; p; p = p->parent())
+        if (auto* f = qobject_cast<Form1*>(p)) return f;
+    return nullptr;
+}
+
+// The page: a read-only document whose text is what the page shows.
+class PageAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit PageAccessible(QWidget* page) : QAccessibleWidget(page, QAccessible::Document) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QStringLiteral("Page");
+        if (t == QAccessible::Value) return pageText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        return s;
+    }
+
+    // The text interface.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        const QString all = pageText();
+        start = std::clamp(start, 0, static_cast<int>(all.size()));
+        end = end < 0 ? static_cast<int>(all.size()) : std::clamp(end, start, static_cast<int>(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(pageText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+private:
+    QString pageText() const {
+        const Form1* f = readerOf(object());
+        return f ? f->visiblePageText() : QString();
+    }
+};
+
+class TitleAccessible;
+
+// One row of a drawn menu: a menu item whose press runs the row's command.
+class RowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    RowAccessible(QWidget* title, int titleIndex, int row)
+        : title_(title), titleIndex_(titleIndex), row_(row) {}
+    bool isValid() const override { return !title_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return title_ ? title_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(title_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return {};
+        const Form1* f = readerOf(title_);
+        const QStringList captions = f ? f->menuRowCaptions(titleIndex_) : QStringList();
+        return row_ < captions.size() ? captions.at(row_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override { return {}; }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name != pressAction()) return;
+        if (Form1* f = readerOf(title_)) f->RunMenuRow(titleIndex_, row_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QWidget> title_;
+    int titleIndex_;
+    int row_;
+};
+
+// A menu title: a menu item that opens its menu, with the menu's rows as children.
+class TitleAccessible : public QAccessibleWidget {
+public:
+    TitleAccessible(QWidget* title, int index)
+        : QAccessibleWidget(title, QAccessible::MenuItem), index_(index) {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+    ~TitleAccessible() override {
+        for (QAccessible::Id id : std::as_const(rows_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<AutoLabel*>(widget())->caption().trimmed();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return static_cast<int>(captions().size()); }
+    QAccessibleInterface* child(int i) const override {
+        if (i < 0 || i >= childCount()) return nullptr;
+        auto it = rows_.find(i);
+        if (it == rows_.end())
+            it = rows_.insert(
+                i, QAccessible::registerAccessibleInterface(new RowAccessible(widget(), index_, i)));
+        return QAccessible::accessibleInterface(*it);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (auto it = rows_.cbegin(); it != rows_.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child) return it.key();
+        return -1;
+    }
+    QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
+    void doAction(const QString& name) override {
+        if (name != pressAction() && name != showMenuAction()) return;
+        if (Form1* f = readerOf(widget())) f->LabelMenu_MouseMove(index_);
+    }
+
+private:
+    QStringList captions() const {
+        const Form1* f = readerOf(widget());
+        return f ? f->menuRowCaptions(index_) : QStringList();
+    }
+    int index_;
+    mutable QMap<int, QAccessible::Id> rows_;
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object) {
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w || !readerOf(w)) return nullptr;
+    const QString name = w->objectName();
+    if (name == QLatin1String("PictureMessages")) return new PageAccessible(w);
+    if (name == QLatin1String("PictureMenu")) return new QAccessibleWidget(w, QAccessible::MenuBar);
+    if (name.startsWith(QLatin1String("LabelMenu")) && className == QLatin1String("AutoLabel")) {
+        bool ok = false;
+        const int index = name.mid(9).toInt(&ok);
+        if (ok) return new TitleAccessible(w, index);
+    }
+    return nullptr;
+}
+
+bool g_installed = false;
+
+} // namespace
+
+namespace readeraccessible {
+
+void install() {
+    if (g_installed) return;
+    g_installed = true;
+    QAccessible::installFactory(factory);
+}
+
+} // namespace readeraccessible

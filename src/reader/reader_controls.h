@@ -1,0 +1,20 @@
+#pragma once
+// Small helpers the reader window's areas share when they make their controls.
+#include <QFont>
+#include <QString>
+
+class ImageControl;
+class QColor;
+class QLabel;
+class QWidget;
+
+namespace readercontrols {
+
+// Arial 9, the font of the window's labels and menus.
+QFont arial9();
+// A label in the given text colour over a transparent background.
+void inkLabel(QLabel* label, const QColor& colour);
+// A hidden image control that only holds an icon for others to copy.
+ImageControl* hiddenIcon(QWidget* parent, const char* name, const char* iconName);
+
+} // namespace readercontrols
