@@ -65,6 +65,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     wireTextSize();
     wireSelection();
     wireCopyPaste();
+    wireSearchPanel();
+    wireBookmarks();
     resizing_ = false;
     Form_Load();
 }

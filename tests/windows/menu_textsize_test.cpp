@@ -487,6 +487,8 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
         f->ImageHandout->show();
         openMenu(f, c.title);
         const QImage page = f->PictureMessages->image();
+        // Search Logs with no saved log says so.
+        if (c.title == kView && c.row == 3) dialogs.expectMessage(dialogs::Answer::Ok);
         clickRow(f, c.row);
         QVERIFY2(f->Shape1->isHidden() != c.keepsSelection, qPrintable(what));
         QVERIFY2(f->ImageCopy->isHidden() && f->ImagePaste->isHidden() && f->ImageHandout->isHidden(),
