@@ -85,6 +85,9 @@ void Form1::createBookmarks() {
     List2->setObjectName(QStringLiteral("List2"));
     List2->setFont(arial9());
     List2->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Only the start of each name shows: the padded name keeps the separator and the key out of view.
+    List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List2->setTextElideMode(Qt::ElideNone);
     twips::setGeometry(List2, 300, 5300, 2328, 1000);
 
     mDelete = new QMenu(this);

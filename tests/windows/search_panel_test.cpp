@@ -79,6 +79,7 @@ private slots:
     void init();
     void cleanup();
 
+    void thePanelsControlsAreOnTop();
     void anEmptySearchBoxDoesNothing();
     void aSearchShowsEveryMatchingMessageAndRecordsTheText();
     void aTextFoundNowhereIsSaidAndStillRecorded();
@@ -106,6 +107,18 @@ void SearchPanelTest::cleanup() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     dialogs_.reset();
     reader_.reset();
+}
+
+void SearchPanelTest::thePanelsControlsAreOnTop() {
+    // What the mouse finds at the middle of each control of the right-hand panel is that control.
+    const QList<QWidget*> controls = {f->Text1,           f->Command2,      f->Text2,        f->List2,
+                                      f->CommandBookmark, f->CommandRename, f->CommandDelete};
+    for (QWidget* w : controls) {
+        QWidget* found = f->childAt(w->mapTo(f, w->rect().center()));
+        QVERIFY2(found == w || w->isAncestorOf(found),
+                 qPrintable(w->objectName() + QStringLiteral(" lies under ") +
+                            (found ? found->objectName() : QStringLiteral("nothing"))));
+    }
 }
 
 void SearchPanelTest::anEmptySearchBoxDoesNothing() {
