@@ -409,8 +409,6 @@ void Form1::mHideShowPicture_Click() {
 }
 
 // Commands whose windows and files come later; the rows already call them.
-void Form1::mSaveMessagestoHTMLFile_Click() {}
-void Form1::mSaveMessagestoTextFile_Click() {}
 void Form1::mAbout_Click() {}
 void Form1::mOverviewofKestrava_Click() {}
 void Form1::mOtherLanguagesMessages_Click() {}

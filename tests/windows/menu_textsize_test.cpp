@@ -477,6 +477,9 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
         {kDocuments, 0, true, false}, {kDocuments, 1, true, false},
     };
     ScriptedDialogs dialogs;
+    // The two exports (File rows 1 and 2) tell where they saved the file; Cancel opens nothing.
+    dialogs.expectMessage(dialogs::Answer::Cancel);
+    dialogs.expectMessage(dialogs::Answer::Cancel);
     ReaderFixture reader;
     Form1* f = reader.form();
     for (const Case& c : cases) {
@@ -500,6 +503,9 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
         QCOMPARE(f->fontSize, 12);
         hover(f->PictureTitle, QPoint(4, 4));
     }
+    QCOMPARE(dialogs.messages.size(), 3);
+    QCOMPARE(dialogs.messages[2].text,
+             QStringLiteral("No Search Logs Found. Make a Search then Save it first."));
     QCOMPARE(dialogs.unexpected, 0);
 }
 

@@ -171,6 +171,18 @@ void PageTest::windowReopensAtItsSavedSizeCentred() {
     const QRect screen = f->screen()->geometry();
     const QRect frame = f->frameGeometry();
     QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 2);
+    QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 2);
+
+    // Closed and reopened again and again without being touched, it comes back exactly.
+    const QRect first = f->frameGeometry();
+    const QSize client = f->size();
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        reader.restart();
+        f = reader.form();
+        QCOMPARE(f->frameGeometry(), first);
+        QCOMPARE(f->size(), client);
+        QCOMPARE(twips::windowWidth(f), 9000.0);
+    }
 }
 
 void PageTest::badSettingsFilesOpenASaneWindow_data() {
