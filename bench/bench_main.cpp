@@ -3,11 +3,13 @@
 #include "app/message_store.h"
 #include "features/export/export_writer.h"
 #include "features/handout/handout_window.h"
+#include "features/search/search_page.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
 #include "platform/dialogs.h"
 #include "platform/picture_box.h"
 #include "platform/resources.h"
+#include "platform/text_file.h"
 #include "reader/reader_window.h"
 
 #include <QApplication>
@@ -127,6 +129,35 @@ void HandoutLongest(benchmark::State& state) {
     state.SetLabel(std::to_string(end - source.selection.start + 1) + " display lines");
 }
 BENCHMARK(HandoutLongest)->Unit(benchmark::kMillisecond);
+
+// A search of the whole collection with its page written, for a word found in many messages and for
+// one found nowhere. The page is written as every file of the program is, through a temporary file
+// that is synced and renamed.
+void SearchWholeCollection(benchmark::State& state, const char* word) {
+    const MessageStore& store = shippedStore();
+    QTemporaryDir dir;
+    const QString text = QString::fromUtf8(word);
+    const QString page = dir.filePath(QStringLiteral("SearchLog.html"));
+    int matches = 0;
+    for (auto _ : state) {
+        const search::SearchPage result = search::BuildSearchPage(text, store.paragraphs, store.count);
+        if (!textfile::writeBytes(page, result.bytes)) state.SkipWithError("the page could not be written");
+        matches = result.matches;
+    }
+    state.SetLabel(std::to_string(matches) + " messages");
+}
+BENCHMARK_CAPTURE(SearchWholeCollection, CommonWord, "paix")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchWholeCollection, FoundNowhere, "introuvable-xyz")->Unit(benchmark::kMillisecond);
+
+// The same searches without the file: the work of the search itself.
+void SearchPageOnly(benchmark::State& state, const char* word) {
+    const MessageStore& store = shippedStore();
+    const QString text = QString::fromUtf8(word);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(search::BuildSearchPage(text, store.paragraphs, store.count));
+}
+BENCHMARK_CAPTURE(SearchPageOnly, CommonWord, "paix")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchPageOnly, FoundNowhere, "introuvable-xyz")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

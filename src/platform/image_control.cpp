@@ -40,9 +40,15 @@ void ImageControl::paintEvent(QPaintEvent*) {
     const QRect inner = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
     if (!picture_.isNull()) {
         // A picture kept at another ratio than the screen's (a copy made before a change of scale) is
-        // reduced or enlarged smoothly.
-        p.setRenderHint(QPainter::SmoothPixmapTransform, picture_.devicePixelRatio() != devicePixelRatioF());
-        p.drawImage(QRect(inner.topLeft(), devicescale::logicalSize(picture_)), picture_);
+        // reduced or enlarged smoothly; a stretched picture fills the control.
+        if (stretch_) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(inner, picture_);
+        } else {
+            p.setRenderHint(QPainter::SmoothPixmapTransform,
+                            picture_.devicePixelRatio() != devicePixelRatioF());
+            p.drawImage(QRect(inner.topLeft(), devicescale::logicalSize(picture_)), picture_);
+        }
     }
     if (border_) {
         p.setPen(QColor(0x80, 0x80, 0x80));

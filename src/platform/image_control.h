@@ -30,6 +30,11 @@ public:
         update();
     }
     bool borderSingle() const { return border_; }
+    // Draws the picture stretched to the control's size instead of at its own size.
+    void setStretch(bool on) {
+        stretch_ = on;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -38,6 +43,7 @@ private:
     QImage picture_;
     PictureDrawer drawer_;
     bool border_ = false;
+    bool stretch_ = false;
 };
 
 class ShapeControl : public QWidget {

@@ -1,22 +1,52 @@
 // The bookmarks panel: the list of bookmarks and its buttons.
+#include "app/message_store.h"
+#include "features/bookmarks/bookmark_list.h"
 #include "platform/app_folder.h"
 #include "platform/design_look.h"
+#include "platform/dialogs.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
-#include "platform/text_file.h"
 #include "platform/twips.h"
 #include "reader/reader_controls.h"
 #include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
 
-#include <QFile>
+#include <QCursor>
+#include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+
+#include <functional>
 
 using readercontrols::arial9;
 using readercontrols::inkLabel;
+
+namespace {
+
+// The bookmark list, which tells a choice made with the keyboard from a selection made in code: only
+// the user's own choices open a bookmark (clicks arrive as itemClicked).
+class BookmarkList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    std::function<void()> onKeyboardChoice;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const int before = currentRow();
+        QListWidget::keyPressEvent(e);
+        if (currentRow() != before && onKeyboardChoice) onKeyboardChoice();
+    }
+};
+
+QString bookmarkFile() {
+    return appfolder::file(bookmarks::kFileName);
+}
+
+} // namespace
 
 void Form1::createBookmarks() {
     Label4 = new QLabel(QStringLiteral("Bookmarks"), PictureFinfBookmark);
@@ -26,6 +56,8 @@ void Form1::createBookmarks() {
     twips::setGeometry(Label4, 300, 5000, 1100, 240);
     Text3 = new QLineEdit(PictureFinfBookmark);
     Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->setMaxLength(static_cast<int>(bookmarks::kFieldLength));
+    Text3->setToolTip(QStringLiteral("Enter Text to Find then Click Find"));
     twips::setGeometry(Text3, 300, 4950, 2328, 315);
     Text3->hide();
     auto button = [this](const char* name, const char* icon, const char* tip, double left) {
@@ -49,19 +81,175 @@ void Form1::createBookmarks() {
         move->setToolTip(QString::fromLatin1(tips[i - 1]));
         PictureList2Move.add(i, move);
     }
-    List2 = new QListWidget(PictureFinfBookmark);
+    List2 = new BookmarkList(PictureFinfBookmark);
     List2->setObjectName(QStringLiteral("List2"));
     List2->setFont(arial9());
+    List2->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Only the start of each name shows: the padded name keeps the separator and the key out of view.
+    List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List2->setTextElideMode(Qt::ElideNone);
     twips::setGeometry(List2, 300, 5300, 2328, 1000);
+
+    mDelete = new QMenu(this);
+    mDelete->setObjectName(QStringLiteral("mDelete"));
+    mDeleteSelected = mDelete->addAction(QStringLiteral("Delete Selected"));
+    mDeleteSelected->setObjectName(QStringLiteral("mDeleteSelected"));
+    mClearList = mDelete->addAction(QStringLiteral("Clear List"));
+    mClearList->setObjectName(QStringLiteral("mClearList"));
+}
+
+void Form1::wireBookmarks() {
+    connect(CommandBookmark, &QPushButton::clicked, this, &Form1::CommandBookmark_Click);
+    connect(CommandRename, &QPushButton::clicked, this, &Form1::CommandRename_Click);
+    connect(CommandDelete, &QPushButton::clicked, this, &Form1::CommandDelete_Click);
+    connect(mDeleteSelected, &QAction::triggered, this, &Form1::mDeleteSelected_Click);
+    connect(mClearList, &QAction::triggered, this, &Form1::mClearList_Click);
+    for (int i = 1; i <= 2; ++i)
+        connect(PictureList2Move[i], &ImageControl::clicked, this, [this, i] { PictureList2Move_Click(i); });
+    connect(List2, &QListWidget::itemClicked, this, &Form1::List2_Click);
+    static_cast<BookmarkList*>(List2)->onKeyboardChoice = [this] { List2_Click(); };
 }
 
 void Form1::LoadBookmarks() {
     ignoreListClicks = false;
-    QStringList bookmarks;
-    const QString bookmarkFile = appfolder::file(QStringLiteral("Bookmarks.dat"));
-    if (QFile::exists(bookmarkFile) && textfile::readLines(bookmarkFile, &bookmarks))
-        List2->addItems(bookmarks);
+    const bookmarks::BookmarkFile file = bookmarks::ReadBookmarks(bookmarkFile());
+    bookmarkFileUnreadable = file.state == bookmarks::BookmarkFile::State::Unreadable;
+    List2->addItems(file.items);
+    bookmarksChanged = false;
 }
 
-// The bookmark list is written back once bookmarks can be edited.
-void Form1::SaveBookmarks() {}
+// A list that could not be read at load is left as it is, unless the user changed the list since.
+void Form1::SaveBookmarks() {
+    ignoreListClicks = true;
+    if (bookmarkFileUnreadable && !bookmarksChanged) return;
+    QStringList items;
+    for (int i = 0; i < List2->count(); ++i)
+        items.append(List2->item(i)->text());
+    QString error;
+    if (!bookmarks::SaveBookmarks(bookmarkFile(), items, &error))
+        dialogs::messageBox(QStringLiteral("The bookmarks could not be saved in the file\n%1\n\n%2")
+                                .arg(QDir::toNativeSeparators(bookmarkFile()), error),
+                            dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
+}
+
+int Form1::selectedBookmark() const {
+    const int row = List2->currentRow();
+    return row >= 0 && List2->item(row)->isSelected() ? row : -1;
+}
+
+void Form1::CommandBookmark_Click() {
+    const MessageStore& store = messageStore();
+    const bookmarks::Added added =
+        bookmarks::MakeBookmark({pPic4LineNoStartSelect, clickedLine, !Shape1->isHidden()},
+                                store.displayLines, store.paragraphs, store.count);
+    if (!added.ok) {
+        dialogs::messageBox(bookmarks::kClickTextFirst);
+        return;
+    }
+    CommandSetFocus->setFocus();
+    List2->addItem(added.item);
+    bookmarksChanged = true;
+}
+
+void Form1::List2_Click() {
+    const int row = selectedBookmark();
+    if (ignoreListClicks || row < 0 || List2->count() == 0) return;
+    clickedLine = 1;
+    const MessageStore& store = messageStore();
+    const bookmarks::Found found =
+        bookmarks::FindBookmark(List2->item(row)->text(), store.paragraphs, store.count);
+    if (!found.line) {
+        dialogs::messageBox(found.problem, dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
+        return;
+    }
+    topLine = found.line;
+    PictureMessages->Cls();
+    DrawPage();
+    MarkFirstRow();
+    searchLogFlag = false;
+}
+
+void Form1::CommandRename_Click() {
+    const int row = selectedBookmark();
+    if (row < 0 || List2->count() == 0) return;
+    ignoreListClicks = true;
+    const bookmarks::Split split = bookmarks::SplitItem(List2->item(row)->text());
+    if (!split.ok) {
+        ignoreListClicks = false;
+        dialogs::messageBox(
+            QStringLiteral("This bookmark cannot be renamed: it has no \"~\" between its name and "
+                           "its key."),
+            dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
+        return;
+    }
+    if (Text3->isHidden()) {
+        Text3->clear();
+        Text3->show();
+        Text3->raise();
+        Text3->setFocus();
+        Text3->setText(bookmarks::NameForRenameBox(split));
+        List2->setEnabled(false);
+    } else {
+        if (!Text3->text().isEmpty()) {
+            CommandSetFocus->setFocus();
+            List2->insertItem(row, bookmarks::RenamedItem(split, Text3->text()));
+            delete List2->takeItem(row + 1);
+            List2->setCurrentRow(row);
+            bookmarksChanged = true;
+        }
+        List2->setEnabled(true);
+        Text3->hide();
+    }
+    ignoreListClicks = false;
+}
+
+void Form1::CancelRename() {
+    if (Text3->isHidden()) return;
+    Text3->hide();
+    List2->setEnabled(true);
+}
+
+void Form1::CommandDelete_Click() {
+    mDelete->popup(QCursor::pos());
+}
+
+// Removing an item leaves no item selected (the list would otherwise select a neighbour by itself).
+void Form1::mDeleteSelected_Click() {
+    const int row = selectedBookmark();
+    if (row < 0 || List2->count() == 0) return;
+    CancelRename();
+    ignoreListClicks = true;
+    delete List2->takeItem(row);
+    List2->clearSelection();
+    List2->setCurrentRow(-1);
+    ignoreListClicks = false;
+    bookmarksChanged = true;
+}
+
+void Form1::mClearList_Click() {
+    if (List2->count() == 0) return;
+    if (dialogs::messageBox(QStringLiteral("Are you sure you want to Clear Bookmarks List"),
+                            dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
+        return;
+    CancelRename();
+    ignoreListClicks = true;
+    List2->clear();
+    ignoreListClicks = false;
+    bookmarksChanged = true;
+}
+
+// The moved item stays selected, and the page shows its bookmark as a click on it would.
+void Form1::PictureList2Move_Click(int index) {
+    const int row = selectedBookmark();
+    const int target = bookmarks::MoveTarget(
+        List2->count(), row, index == 1 ? bookmarks::Direction::Up : bookmarks::Direction::Down);
+    if (target < 0) return;
+    CancelRename();
+    ignoreListClicks = true;
+    QListWidgetItem* item = List2->takeItem(row);
+    List2->insertItem(target, item);
+    List2->setCurrentRow(target);
+    ignoreListClicks = false;
+    bookmarksChanged = true;
+    List2_Click();
+}

@@ -3,6 +3,7 @@
 // The window has no native menu bar; the rows call the routines of the hidden native menu items.
 #include "app/globals.h"
 #include "features/notes/notes_window.h"
+#include "features/viewer/viewer_window.h"
 #include "platform/auto_label.h"
 #include "platform/design_look.h"
 #include "platform/image_control.h"
@@ -412,4 +413,12 @@ void Form1::mAbout_Click() {}
 void Form1::mOverviewofKestrava_Click() {}
 void Form1::mOtherLanguagesMessages_Click() {}
 void Form1::mHolyRosary_Click() {}
-void Form1::mSearchLogs_Click() {}
+
+// The viewer on the saved search logs. After a search the "Search" caption turns black.
+void Form1::mSearchLogs_Click() {
+    if (searchLogFlag) {
+        searchLogFlag = false;
+        inkLabel(Label1, Qt::black);
+    }
+    viewer::ShowSearchLogs();
+}

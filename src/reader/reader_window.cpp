@@ -68,6 +68,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     wireSelection();
     wireCopyPaste();
     wireExportHandout();
+    wireSearchPanel();
+    wireBookmarks();
     resizing_ = false;
     Form_Load();
 }

@@ -14,6 +14,8 @@
 
 class AutoLabel;
 class ImageControl;
+class QAction;
+class QMenu;
 class PictureBox;
 class QLabel;
 class QLineEdit;
@@ -227,17 +229,23 @@ public:
     // What a handout reads of this window: the selection, the tables, the page's font, Text2's colour.
     handout::Source HandoutSource() const;
 
-    // ---- search panel (search_panel.cpp)
+    // ---- search panel (search_panel.cpp; rules in features/search/)
     QLabel* Label1 = nullptr;        // "Search"
     QLineEdit* Text1 = nullptr;      // the search box
     QPushButton* Command2 = nullptr; // the search button
     QPlainTextEdit* Text2 = nullptr; // the search history
     bool searchLogFlag = false;
-    void MakeSearchLogFolder(); // a step of Form_Load
-    void LoadSearchHistory();   // a step of Form_Load
-    void SaveSearchHistory();   // a step of Form_Unload
+    bool historyChanged = false;        // the history box changed since Search.dat was read
+    bool historyFileUnreadable = false; // Search.dat could not be read: it is left alone unless changed
+    void MakeSearchLogFolder();         // a step of Form_Load
+    void LoadSearchHistory();           // a step of Form_Load
+    void SaveSearchHistory();           // a step of Form_Unload
+    void Command2_Click();
+    void Text1_Change();
+    // The history box's text, its line breaks as LF and every other character as typed.
+    QString historyText() const;
 
-    // ---- bookmarks panel (bookmarks_panel.cpp)
+    // ---- bookmarks panel (bookmarks_panel.cpp; rules in features/bookmarks/bookmark_list.h)
     QLabel* Label4 = nullptr;   // "Bookmarks"
     QLineEdit* Text3 = nullptr; // the rename box, hidden
     QPushButton* CommandBookmark = nullptr;
@@ -245,9 +253,23 @@ public:
     QPushButton* CommandDelete = nullptr;
     QListWidget* List2 = nullptr;                // the bookmark list
     ControlArray<ImageControl> PictureList2Move; // 1 up, 2 down
+    QMenu* mDelete = nullptr;                    // the delete popup
+    QAction* mDeleteSelected = nullptr;
+    QAction* mClearList = nullptr;
     bool ignoreListClicks = false;
-    void LoadBookmarks(); // a step of Form_Load
-    void SaveBookmarks(); // a step of Form_Unload
+    bool bookmarksChanged = false;       // the list changed since Bookmarks.dat was read
+    bool bookmarkFileUnreadable = false; // Bookmarks.dat could not be read: it is left alone unless changed
+    void LoadBookmarks();                // a step of Form_Load
+    void SaveBookmarks();                // a step of Form_Unload
+    void CommandBookmark_Click();
+    void List2_Click();
+    void CommandRename_Click();
+    void CommandDelete_Click();
+    void mDeleteSelected_Click();
+    void mClearList_Click();
+    void PictureList2Move_Click(int index);
+    // The row of the selected bookmark, or -1 when none is selected.
+    int selectedBookmark() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -280,7 +302,11 @@ private:
     void createExportHandout();
     void wireExportHandout();
     void createSearchPanel();
+    void wireSearchPanel();
     void createBookmarks();
+    void wireBookmarks();
+    // Ends a rename in progress without applying it: the rename box hides, the list takes clicks again.
+    void CancelRename();
     // Keys and wheel on the page; true when the event was used.
     bool pageKeyPress(QKeyEvent* e);
     bool pageWheel(QWheelEvent* e);

@@ -1,6 +1,11 @@
 // The search panel: the search box, its button and the search history.
+#include "app/message_store.h"
+#include "features/search/search_command.h"
+#include "features/search/search_files.h"
+#include "features/search/search_history.h"
 #include "platform/app_folder.h"
 #include "platform/design_look.h"
+#include "platform/dialogs.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "reader/reader_controls.h"
@@ -12,11 +17,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using readercontrols::arial9;
 using readercontrols::inkLabel;
 
 void Form1::createSearchPanel() {
+    // The panel lies above the page, which reaches under it to the window's right edge.
+    PictureFinfBookmark->raise();
     Label1 = new QLabel(QStringLiteral("Search"), PictureFinfBookmark);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(arial9());
@@ -36,10 +45,67 @@ void Form1::createSearchPanel() {
     twips::setGeometry(Text2, 300, 3900, 2328, 1000);
 }
 
-void Form1::MakeSearchLogFolder() {
-    QDir(appfolder::path()).mkpath(QStringLiteral("SearchLogsKesv"));
+void Form1::wireSearchPanel() {
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+    connect(Text2->document(), &QTextDocument::contentsChanged, this, [this] { historyChanged = true; });
 }
 
-// The search history comes with the search; until then the box starts empty.
-void Form1::LoadSearchHistory() {}
-void Form1::SaveSearchHistory() {}
+void Form1::MakeSearchLogFolder() {
+    QDir(appfolder::path()).mkpath(search::kSearchLogFolderName);
+}
+
+QString Form1::historyText() const {
+    // The raw text keeps non-breaking spaces; blocks are separated by paragraph separators.
+    QString text = Text2->document()->toRawText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u'\n';
+    }
+    return text;
+}
+
+void Form1::LoadSearchHistory() {
+    const search::HistoryFile file = search::ReadHistory(search::historyPath());
+    historyFileUnreadable = file.state == search::HistoryFile::State::Unreadable;
+    if (file.state == search::HistoryFile::State::Read) Text2->setPlainText(file.history);
+    historyChanged = false;
+}
+
+// A history that could not be read at load is left as it is, unless the user changed the box since.
+void Form1::SaveSearchHistory() {
+    searchLogFlag = false;
+    if (historyFileUnreadable && !historyChanged) return;
+    QString error;
+    if (!search::SaveHistory(search::historyPath(), historyText(), &error))
+        dialogs::messageBox(QStringLiteral("The search history could not be saved in the file\n%1\n\n%2")
+                                .arg(QDir::toNativeSeparators(search::historyPath()), error),
+                            dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
+}
+
+void Form1::Text1_Change() {
+    HideSelection();
+    clickedLine = 1;
+    searchLogFlag = false;
+}
+
+void Form1::Command2_Click() {
+    const QString text = Text1->text();
+    if (text.isEmpty()) return;
+    setCursor(Qt::WaitCursor);
+    searchLogFlag = true;
+    const MessageStore& store = messageStore();
+    const search::SearchRun run = search::WriteSearchPage(text, store.paragraphs, store.count);
+
+    // The text joins the history whatever was found; the box shows its end.
+    QString history = historyText();
+    if (search::RecordSearch(&history, text)) {
+        QTextCursor end(Text2->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(text + u'\n');
+        Text2->setTextCursor(end);
+        Text2->ensureCursorVisible();
+    }
+
+    if (run.written) search::PresentSearchPage(text, run.matches);
+    unsetCursor();
+}

@@ -490,6 +490,8 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
         f->ImageHandout->show();
         openMenu(f, c.title);
         const QImage page = f->PictureMessages->image();
+        // Search Logs with no saved log says so.
+        if (c.title == kView && c.row == 3) dialogs.expectMessage(dialogs::Answer::Ok);
         clickRow(f, c.row);
         QVERIFY2(f->Shape1->isHidden() != c.keepsSelection, qPrintable(what));
         QVERIFY2(f->ImageCopy->isHidden() && f->ImagePaste->isHidden() && f->ImageHandout->isHidden(),
@@ -501,7 +503,9 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
         QCOMPARE(f->fontSize, 12);
         hover(f->PictureTitle, QPoint(4, 4));
     }
-    QCOMPARE(dialogs.messages.size(), 2);
+    QCOMPARE(dialogs.messages.size(), 3);
+    QCOMPARE(dialogs.messages[2].text,
+             QStringLiteral("No Search Logs Found. Make a Search then Save it first."));
     QCOMPARE(dialogs.unexpected, 0);
 }
 

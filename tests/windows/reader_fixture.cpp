@@ -29,8 +29,9 @@ void ReaderFixture::start() {
         qFatal("the reader window's first activation did not run");
 }
 
-void ReaderFixture::restart() {
+void ReaderFixture::restart(const std::function<void()>& whileClosed) {
     form_->close();
     form_.reset();
+    if (whileClosed) whileClosed();
     start();
 }

@@ -3,6 +3,7 @@
 // shown at its design size and its first activation done. The app folder is a fresh temporary folder.
 #include "windows/test_support.h"
 
+#include <functional>
 #include <memory>
 
 class Form1;
@@ -13,8 +14,9 @@ public:
     ~ReaderFixture();
     Form1* form() const { return form_.get(); }
     const TempAppFolder& folder() const { return folder_; }
-    // Builds and shows a fresh window over the same app folder (as a restart does).
-    void restart();
+    // Builds and shows a fresh window over the same app folder (as a restart does). `whileClosed` runs
+    // between the two runs, as the user editing the program's files while it is not running.
+    void restart(const std::function<void()>& whileClosed = {});
 
 private:
     void start();

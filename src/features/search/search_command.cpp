@@ -1,0 +1,87 @@
+#include "features/search/search_command.h"
+
+#include "features/search/search_files.h"
+#include "features/search/search_log_name.h"
+#include "features/search/search_page.h"
+#include "features/viewer/viewer_window.h"
+#include "platform/dialogs.h"
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// The search page copied whole and safely under its new name; an older log of that name is replaced.
+bool copySearchPage(const QString& target, QString* error) {
+    QByteArray bytes;
+    if (!textfile::readBytes(search::searchPagePath(), &bytes, error)) return false;
+    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+        *error = QStringLiteral("The search log folder cannot be created.");
+        return false;
+    }
+    return textfile::writeBytes(target, bytes, error);
+}
+
+// The page to show after the question: a saved copy, or the search page when nothing was saved.
+QString saveAsSearchLog(const QString& text) {
+    QString proposal = text;
+    for (;;) {
+        const QString answer =
+            dialogs::inputBox(QStringLiteral("Enter File Name"), QStringLiteral("Save"), proposal);
+        if (answer.isEmpty()) return search::searchPagePath();
+        const search::LogName name = search::CheckLogName(answer);
+        if (!name.ok) {
+            dialogs::messageBox(
+                QStringLiteral("The search log cannot be saved under the name \"%1\".\n\n%2\n\n"
+                               "Enter another name, or Cancel to see the search without saving it.")
+                    .arg(answer, name.reason),
+                dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("Save"));
+            proposal = answer;
+            continue;
+        }
+        const QString target = QDir(search::searchLogFolder()).filePath(name.fileName);
+        QString error;
+        if (copySearchPage(target, &error)) return target;
+        dialogs::messageBox(QStringLiteral("The search log could not be saved in the file\n%1\n\n%2\n\n"
+                                           "The search is shown without being saved.")
+                                .arg(shown(target), error),
+                            dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("Save"));
+        return search::searchPagePath();
+    }
+}
+
+} // namespace
+
+namespace search {
+
+SearchRun WriteSearchPage(const QString& text, const QStringList& paragraphs, int count) {
+    const SearchPage page = BuildSearchPage(text, paragraphs, count);
+    QString error;
+    if (!textfile::writeBytes(searchPagePath(), page.bytes, &error)) {
+        dialogs::messageBox(QStringLiteral("The search could not be written to the file\n%1\n\n%2")
+                                .arg(shown(searchPagePath()), error),
+                            dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("Search"));
+        return {};
+    }
+    return {true, page.matches};
+}
+
+void PresentSearchPage(const QString& text, int matches) {
+    if (matches == 0) {
+        dialogs::messageBox(QStringLiteral("No Match Found for your Search"));
+        return;
+    }
+    QString page = searchPagePath();
+    if (dialogs::messageBox(QStringLiteral("Search Completed. Do you want to Save it to a File?"),
+                            dialogs::Buttons::YesNo, dialogs::Icon::Information,
+                            QStringLiteral("Search")) == dialogs::Answer::Yes)
+        page = saveAsSearchLog(text);
+    viewer::ShowPage(page);
+}
+
+} // namespace search

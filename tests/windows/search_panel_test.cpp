@@ -1,0 +1,266 @@
+#include "app/message_store.h"
+#include "features/viewer/viewer_window.h"
+#include "platform/auto_label.h"
+#include "platform/browser_control.h"
+#include "platform/file_list_box.h"
+#include "platform/image_control.h"
+#include "platform/picture_box.h"
+#include "platform/twips.h"
+#include "reader/reader_window.h"
+#include "windows/reader_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr int kView = 1;
+constexpr int kSearchLogsRow = 3;
+
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+// Types a search text into the box, replacing what it held, and clicks the search button.
+void search(Form1* f, const QString& text) {
+    f->Text1->selectAll();
+    QTest::keyClick(f->Text1, Qt::Key_Delete);
+    QTest::keyClicks(f->Text1, text);
+    click(f->Command2);
+}
+
+// A mouse move onto a control, routed as the window system routes it.
+void hover(QWidget* w, QPoint at = {}) {
+    if (at.isNull()) at = w->rect().center();
+    if (QCursor::pos() == w->mapToGlobal(at)) {
+        const QPoint outside = w->window()->geometry().bottomRight() + QPoint(20, 20);
+        QTest::mouseMove(w, w->mapFromGlobal(outside));
+    }
+    QTest::mouseMove(w, at);
+}
+
+// View > Search Logs, with the mouse.
+void searchLogsCommand(Form1* f) {
+    hover(f->LabelMenu[kView]);
+    ImageControl* row = f->ImageMenu[kSearchLogsRow];
+    hover(row, QPoint(4, row->height() / 2));
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(4, row->height() / 2));
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Paragraphs of the collection that hold a text, letter case ignored (counted here with Qt's own search).
+int paragraphsHolding(const QString& text) {
+    const MessageStore& store = messageStore();
+    int n = 0;
+    for (int i = 1; i <= store.count; ++i)
+        if (store.paragraphs[i].contains(text, Qt::CaseInsensitive)) ++n;
+    return n;
+}
+
+BrowserControl* viewerBrowser() {
+    Form7* w = viewer::viewerWindow();
+    return w ? w->findChild<BrowserControl*>(QStringLiteral("WebBrowser1")) : nullptr;
+}
+
+} // namespace
+
+class SearchPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void thePanelsControlsAreOnTop();
+    void anEmptySearchBoxDoesNothing();
+    void aSearchShowsEveryMatchingMessageAndRecordsTheText();
+    void aTextFoundNowhereIsSaidAndStillRecorded();
+    void theSearchLogsCommandListsSavedLogs();
+    void theHistorySurvivesARestartAndAnEmptiedHistoryRemovesItsFile();
+    void aHistoryFileThatCannotBeReadIsLeftAlone();
+    void changingTheSearchTextDropsTheSelection();
+
+private:
+    std::unique_ptr<ReaderFixture> reader_;
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    Form1* f = nullptr;
+    QString file(const char* name) const { return reader_->folder().file(QString::fromLatin1(name)); }
+};
+
+void SearchPanelTest::init() {
+    reader_ = std::make_unique<ReaderFixture>();
+    dialogs_ = std::make_unique<ScriptedDialogs>();
+    f = reader_->form();
+}
+
+void SearchPanelTest::cleanup() {
+    QCOMPARE(dialogs_->unexpected, 0);
+    delete viewer::viewerWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialogs_.reset();
+    reader_.reset();
+}
+
+void SearchPanelTest::thePanelsControlsAreOnTop() {
+    // What the mouse finds at the middle of each control of the right-hand panel is that control.
+    const QList<QWidget*> controls = {f->Text1,           f->Command2,      f->Text2,        f->List2,
+                                      f->CommandBookmark, f->CommandRename, f->CommandDelete};
+    for (QWidget* w : controls) {
+        QWidget* found = f->childAt(w->mapTo(f, w->rect().center()));
+        QVERIFY2(found == w || w->isAncestorOf(found),
+                 qPrintable(w->objectName() + QStringLiteral(" lies under ") +
+                            (found ? found->objectName() : QStringLiteral("nothing"))));
+    }
+}
+
+void SearchPanelTest::anEmptySearchBoxDoesNothing() {
+    click(f->Command2);
+    QVERIFY(!QFile::exists(file("SearchLog.html")));
+    QVERIFY(f->Text2->toPlainText().isEmpty());
+    QVERIFY(!f->searchLogFlag);
+    QCOMPARE(viewer::viewerWindow(), nullptr);
+    QVERIFY(dialogs_->messages.isEmpty());
+}
+
+void SearchPanelTest::aSearchShowsEveryMatchingMessageAndRecordsTheText() {
+    const int expected = paragraphsHolding(QStringLiteral("paix"));
+    QVERIFY(expected > 1);
+    dialogs_->expectMessage(dialogs::Answer::No);
+    search(f, QStringLiteral("PAIX"));
+
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(dialogs_->messages[0].text,
+             QStringLiteral("Search Completed. Do you want to Save it to a File?"));
+    const QByteArray page = bytesOf(file("SearchLog.html"));
+    QVERIFY(page.endsWith(
+        QStringLiteral("<p><b>Search Text Found in %1 Messages</b></p>\r\n</body>\r\n</html>\r\n")
+            .arg(expected)
+            .toLatin1()));
+    QCOMPARE(page.count("<hr color=\"#C7C4EE\">"), expected);
+    QCOMPARE(f->Text2->toPlainText(), QStringLiteral("PAIX\n"));
+    QCOMPARE(f->Text2->textCursor().position(), f->Text2->document()->characterCount() - 1);
+    QVERIFY(f->searchLogFlag);
+    QCOMPARE(f->cursor().shape(), Qt::ArrowCursor);
+
+    Form7* w = viewer::viewerWindow();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(viewerBrowser()->LocationPath(), QDir::toNativeSeparators(file("SearchLog.html")));
+    QVERIFY(viewerBrowser()->toPlainText().contains(
+        QStringLiteral("Search Text Found in %1 Messages").arg(expected)));
+
+    // The same text again leaves the history as it is; other capitals add a line.
+    dialogs_->expectMessage(dialogs::Answer::No);
+    search(f, QStringLiteral("PAIX"));
+    dialogs_->expectMessage(dialogs::Answer::No);
+    search(f, QStringLiteral("paix"));
+    QCOMPARE(f->Text2->toPlainText(), QStringLiteral("PAIX\npaix\n"));
+    QCOMPARE(viewer::viewerWindow(), w);
+}
+
+void SearchPanelTest::aTextFoundNowhereIsSaidAndStillRecorded() {
+    dialogs_->expectMessage(dialogs::Answer::Ok);
+    search(f, QStringLiteral("introuvable xyz"));
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(dialogs_->messages[0].text, QStringLiteral("No Match Found for your Search"));
+    QVERIFY(bytesOf(file("SearchLog.html")).contains("Search Text Found in 0 Messages"));
+    QCOMPARE(f->Text2->toPlainText(), QStringLiteral("introuvable xyz\n"));
+    QCOMPARE(viewer::viewerWindow(), nullptr);
+}
+
+void SearchPanelTest::theSearchLogsCommandListsSavedLogs() {
+    // No log saved yet: the message, and the "Search" caption turns black after a search.
+    dialogs_->expectMessage(dialogs::Answer::No);
+    search(f, QStringLiteral("paix"));
+    viewer::viewerWindow()->close();
+    QVERIFY(f->searchLogFlag);
+    dialogs_->expectMessage(dialogs::Answer::Ok);
+    searchLogsCommand(f);
+    QCOMPARE(dialogs_->messages.last().text,
+             QStringLiteral("No Search Logs Found. Make a Search then Save it first."));
+    QVERIFY(!f->searchLogFlag);
+    QCOMPARE(f->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(viewer::viewerWindow(), nullptr);
+
+    // A saved log is listed.
+    dialogs_->expectMessage(dialogs::Answer::Yes);
+    dialogs_->expectInput(QStringLiteral("ma paix"));
+    search(f, QStringLiteral("paix"));
+    QVERIFY(QFile::exists(file("SearchLogsKesv/ma paix.html")));
+    viewer::viewerWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    searchLogsCommand(f);
+    Form7* w = viewer::viewerWindow();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->findChild<FileListBox*>(QStringLiteral("File1"))->item(0)->text(),
+             QStringLiteral("ma paix.html"));
+}
+
+void SearchPanelTest::theHistorySurvivesARestartAndAnEmptiedHistoryRemovesItsFile() {
+    for (const char* text : {"paix", "Paix", "ai", "\"Ave\""}) {
+        dialogs_->expectMessage(dialogs::Answer::No);
+        search(f, QString::fromLatin1(text));
+    }
+    QCOMPARE(f->Text2->toPlainText(), QStringLiteral("paix\nPaix\n\"Ave\"\n"));
+    viewer::viewerWindow()->close();
+
+    reader_->restart();
+    f = reader_->form();
+    QCOMPARE(bytesOf(file("Search.dat")), QByteArray("\"paix\r\nPaix\r\n\"\"Ave\"\"\r\n\"\r\n"));
+    QCOMPARE(f->Text2->toPlainText(), QStringLiteral("paix\nPaix\n\"Ave\"\n"));
+
+    // Emptied by hand, the history leaves no file.
+    f->Text2->setFocus();
+    QTest::keyClick(f->Text2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f->Text2, Qt::Key_Delete);
+    reader_->restart();
+    f = reader_->form();
+    QVERIFY(!QFile::exists(file("Search.dat")));
+    QVERIFY(f->Text2->toPlainText().isEmpty());
+}
+
+void SearchPanelTest::aHistoryFileThatCannotBeReadIsLeftAlone() {
+    reader_->restart([&] { QVERIFY(QDir(reader_->folder().path()).mkdir(QStringLiteral("Search.dat"))); });
+    f = reader_->form();
+    QVERIFY(f->Text2->toPlainText().isEmpty());
+    reader_->restart();
+    f = reader_->form();
+    QVERIFY(QFileInfo(file("Search.dat")).isDir());
+    QVERIFY(dialogs_->messages.isEmpty());
+
+    // A history the user then changes cannot be written there: the reason is shown at the end.
+    dialogs_->expectMessage(dialogs::Answer::Ok);
+    search(f, QStringLiteral("introuvable xyz"));
+    dialogs_->expectMessage(dialogs::Answer::Ok);
+    reader_->restart();
+    QCOMPARE(dialogs_->messages.size(), 2);
+    QVERIFY2(dialogs_->messages[1].text.contains(QDir::toNativeSeparators(file("Search.dat"))),
+             qPrintable(dialogs_->messages[1].text));
+}
+
+void SearchPanelTest::changingTheSearchTextDropsTheSelection() {
+    f->topLine = 30;
+    f->DrawPage();
+    const QPoint row(twips::toPixelsX(1500), twips::toPixelsY(3.5 * f->lineHeight));
+    QTest::mousePress(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, row);
+    QTest::mouseRelease(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, row);
+    QVERIFY(!f->Shape1->isHidden());
+    QCOMPARE(f->clickedLine, 33);
+    f->searchLogFlag = true;
+
+    QTest::keyClicks(f->Text1, QStringLiteral("a"));
+    QVERIFY(f->Shape1->isHidden());
+    QVERIFY(f->ImageCopy->isHidden() && f->ImageHandout->isHidden() && f->ImagePaste->isHidden());
+    QCOMPARE(f->clickedLine, 1);
+    QVERIFY(!f->searchLogFlag);
+}
+
+QTEST_MAIN(SearchPanelTest)
+#include "search_panel_test.moc"
