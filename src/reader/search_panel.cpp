@@ -24,8 +24,6 @@ using readercontrols::arial9;
 using readercontrols::inkLabel;
 
 void Form1::createSearchPanel() {
-    // The panel lies above the page, which reaches under it to the window's right edge.
-    PictureFinfBookmark->raise();
     Label1 = new QLabel(QStringLiteral("Search"), PictureFinfBookmark);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(arial9());
@@ -36,7 +34,7 @@ void Form1::createSearchPanel() {
     twips::setGeometry(Text1, 300, 3500, 1960, 315);
     Command2 = new QPushButton(PictureFinfBookmark);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setIcon(QPixmap::fromImage(readerpictures::icon("search")));
+    Command2->setIcon(readerpictures::iconSet("search"));
     Command2->setToolTip(QStringLiteral(" Search"));
     twips::setGeometry(Command2, 2300, 3500, 330, 315);
     Text2 = new QPlainTextEdit(PictureFinfBookmark);
