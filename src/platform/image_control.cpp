@@ -39,12 +39,12 @@ void ImageControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect inner = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
     if (!picture_.isNull()) {
-        // A picture kept at another ratio than the screen's (a copy made before a change of scale) is
-        // reduced or enlarged smoothly; a stretched picture fills the control.
         if (stretch_) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawImage(inner, picture_);
         } else {
+            // A picture kept at another ratio than the screen's (a copy made before a change of scale) is
+            // reduced or enlarged smoothly.
             p.setRenderHint(QPainter::SmoothPixmapTransform,
                             picture_.devicePixelRatio() != devicePixelRatioF());
             p.drawImage(QRect(inner.topLeft(), devicescale::logicalSize(picture_)), picture_);

@@ -24,8 +24,6 @@ using readercontrols::arial9;
 using readercontrols::inkLabel;
 
 void Form1::createSearchPanel() {
-    // The panel lies above the page, which reaches under it to the window's right edge.
-    PictureFinfBookmark->raise();
     Label1 = new QLabel(QStringLiteral("Search"), PictureFinfBookmark);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(arial9());
