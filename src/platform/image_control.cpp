@@ -23,7 +23,14 @@ void ImageControl::autoSize() {
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect inner = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
-    if (!picture_.isNull()) p.drawImage(inner.topLeft(), picture_);
+    if (!picture_.isNull()) {
+        if (stretch_) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(inner, picture_);
+        } else {
+            p.drawImage(inner.topLeft(), picture_);
+        }
+    }
     if (border_) {
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -50,7 +57,9 @@ void ShapeControl::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), fill_);
     }
     if (border_.isValid()) {
+        // Each ring of the border one pixel further in, so the whole width lies inside the rectangle.
         p.setPen(border_);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        for (int ring = 0; ring < borderWidth_; ++ring)
+            p.drawRect(rect().adjusted(ring, ring, -1 - ring, -1 - ring));
     }
 }

@@ -19,6 +19,11 @@ public:
     const QImage& picture() const { return picture_; }
     // Sizes the control to its picture.
     void autoSize();
+    // Draws the picture stretched to the control's own size instead of at its own size.
+    void setStretch(bool on) {
+        stretch_ = on;
+        update();
+    }
     void setBorderSingle(bool on) {
         border_ = on;
         update();
@@ -31,6 +36,7 @@ protected:
 private:
     QImage picture_;
     bool border_ = false;
+    bool stretch_ = false;
 };
 
 class ShapeControl : public QWidget {
@@ -47,6 +53,11 @@ public:
         border_ = c;
         update();
     }
+    // The border's width in pixels, drawn inside the shape's rectangle.
+    void setBorderWidth(int px) {
+        borderWidth_ = px;
+        update();
+    }
     // Draws with a mask pen over the given surface: what shows is (surface pixel AND fill colour).
     void setMaskOver(PictureBox* surface) {
         maskOver_ = surface;
@@ -59,5 +70,6 @@ protected:
 private:
     QColor fill_{Qt::white};
     QColor border_; // invalid: no border
+    int borderWidth_ = 1;
     PictureBox* maskOver_ = nullptr;
 };

@@ -2,7 +2,9 @@
 // refilled for the title under the mouse, the Text Size panel (Picture5) beside it, and their shadows.
 // The window has no native menu bar; the rows call the routines of the hidden native menu items.
 #include "app/globals.h"
+#include "app/module1.h"
 #include "features/notes/notes_window.h"
+#include "features/rosary/rosary_window.h"
 #include "platform/auto_label.h"
 #include "platform/design_look.h"
 #include "platform/image_control.h"
@@ -407,11 +409,17 @@ void Form1::mHideShowPicture_Click() {
     DrawPage();
 }
 
+void Form1::mAbout_Click() {
+    Module1::AboutCommand(this);
+}
+
+void Form1::mHolyRosary_Click() {
+    rosary::HolyRosaryCommand(this);
+}
+
 // Commands whose windows and files come later; the rows already call them.
 void Form1::mSaveMessagestoHTMLFile_Click() {}
 void Form1::mSaveMessagestoTextFile_Click() {}
-void Form1::mAbout_Click() {}
 void Form1::mOverviewofKestrava_Click() {}
 void Form1::mOtherLanguagesMessages_Click() {}
-void Form1::mHolyRosary_Click() {}
 void Form1::mSearchLogs_Click() {}

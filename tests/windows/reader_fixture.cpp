@@ -4,10 +4,25 @@
 #include "app/message_store.h"
 #include "app/module1.h"
 #include "app/splash_picture.h"
+#include "platform/auto_label.h"
+#include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "reader/reader_window.h"
 
+#include <QCursor>
 #include <QTest>
+
+namespace {
+// A mouse move onto a point of a control. A move to where the cursor already is reports nothing, so the
+// cursor leaves the window first in that case.
+void hover(QWidget* w, QPoint at) {
+    if (QCursor::pos() == w->mapToGlobal(at)) {
+        const QPoint outside = w->window()->geometry().bottomRight() + QPoint(20, 20);
+        QTest::mouseMove(w, w->mapFromGlobal(outside));
+    }
+    QTest::mouseMove(w, at);
+}
+} // namespace
 
 ReaderFixture::ReaderFixture() {
     start();
@@ -27,6 +42,14 @@ void ReaderFixture::start() {
     form_->show();
     if (!QTest::qWaitFor([this] { return form_->firstActivationDone; }, 5000))
         qFatal("the reader window's first activation did not run");
+}
+
+void ReaderFixture::chooseMenuRow(int title, int row) {
+    hover(form_->LabelMenu[title], form_->LabelMenu[title]->rect().center());
+    ImageControl* item = form_->ImageMenu[row];
+    const QPoint onRow(4, item->height() / 2);
+    hover(item, onRow);
+    QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, onRow);
 }
 
 void ReaderFixture::restart() {

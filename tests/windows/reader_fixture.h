@@ -15,6 +15,9 @@ public:
     const TempAppFolder& folder() const { return folder_; }
     // Builds and shows a fresh window over the same app folder (as a restart does).
     void restart();
+    // Chooses a row of the drawn menu bar as the mouse does: over the title, over the row, a click.
+    // Titles: 0 File, 1 View, 2 Documents.
+    void chooseMenuRow(int title, int row);
 
 private:
     void start();
