@@ -29,6 +29,11 @@ public:
         update();
     }
     bool borderSingle() const { return border_; }
+    // Draws the picture stretched to the control's size instead of at its own size.
+    void setStretch(bool on) {
+        stretch_ = on;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/copy_text.h"
+#include "reader/page_text.h"
 #include "reader/reader_window.h"
 
 #include <QCoreApplication>
@@ -97,7 +98,8 @@ void Form1::mCopySelectedTexttoClipboard_Click() {
     font.setBold(vbmath::isYearLine(line));
     LabelFontSize->setLabelFont(font);
     const CopyRuler ruler = [this](const QString& caption) {
-        LabelFontSize->setCaption(caption);
+        // Measured as the page draws it: a control character takes no room there.
+        LabelFontSize->setCaption(pagetext::printable(caption));
         return LabelFontSize->widthTwips();
     };
 

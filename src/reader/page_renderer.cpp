@@ -7,6 +7,7 @@
 #include "platform/resources.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
+#include "reader/page_text.h"
 #include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
 #include "reader/scroll_math.h"
@@ -76,15 +77,18 @@ void Form1::DrawPage() {
     HideSelection();
     endShown = false;
     const MessageStore& store = messageStore();
+    // A top line out of the text is brought back to it, and the page drawn for the line it now has, so
+    // the page and the thumb always agree.
+    // Clamped, the thumb rests at its highest or lowest position.
+    if (store.count < 1) return;
+    std::optional<double> clampedThumb;
     if (topLine <= 0) {
         topLine = 1;
-        twips::setTop(PictureScroll[2], trackTop);
-        return;
+        clampedThumb = trackTop;
     }
     if (topLine > store.count) {
         topLine = store.count;
-        twips::setTop(PictureScroll[2], thumbLowest());
-        return;
+        clampedThumb = thumbLowest();
     }
 
     PictureBox* page = PictureMessages;
@@ -92,7 +96,8 @@ void Form1::DrawPage() {
     if (topLine > store.count - linesPerPage) page->clearPicture();
     page->Cls();
     if (const auto thumbTop =
-            scrollmath::thumbTopFor(topLine, {trackTop, trackLength, pageCount, linesPerPage}))
+            clampedThumb ? clampedThumb
+                         : scrollmath::thumbTopFor(topLine, {trackTop, trackLength, pageCount, linesPerPage}))
         twips::setTop(PictureScroll[2], *thumbTop);
     rightLimit = static_cast<int>(textAreaWidth() - 300);
     const int last = topLine + linesPerPage;
@@ -103,7 +108,7 @@ void Form1::DrawPage() {
         page->setFontItalic(false);
         page->currentX = kTextLeft;
         page->setFontBold(vbmath::isYearLine(line));
-        page->Print(vbmath::trimSpaces(line));
+        page->Print(pagetext::printable(vbmath::trimSpaces(line)));
         const double y = page->currentY;
         if (line.isEmpty()) {
             page->Line(kTextLeft, y - 150, rightLimit, y - 150, kRule);

@@ -11,6 +11,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -96,28 +97,21 @@ void Form1::PictureMessages_MouseDown(int /*button*/, int /*shift*/, double x, d
     clickedLine = row->line;
 }
 
-// Only a move with the left button alone extends the selection. On the press row the highlight
-// alternates between a sliver of its own height and the one-row stretch from the press to the mouse,
-// one move event to the next; the release settles it. Below the press row it covers whole rows down to
-// the mouse. A move that would give the highlight a negative size (left of the press, above the press
-// row) stops where it is, keeping what it has set so far.
+// Only a move with the left button alone extends the selection. On the press row the highlight runs
+// between the press and the mouse, in either direction (never left of where the text starts); below it,
+// it covers whole rows down to the mouse. A move above the press row changes nothing.
 void Form1::PictureMessages_MouseMove(int button, int /*shift*/, double x, double y) {
     CloseMenus();
     if (button != 1 || !selectingFlag) return;
 
-    if (twips::height(Shape1) < lineHeight) {
-        twips::setHeight(Shape1, lineHeight);
-        twips::setLeft(Shape1, pressX);
-        if (x - pressX < 0) return;
-        twips::setWidth(Shape1, x - pressX);
+    const double top = twips::top(Shape1);
+    if (y < top) return;
+    if (y <= top + lineHeight) {
+        const double mouseX = std::max(x, kTextLeft);
+        twips::setGeometry(Shape1, std::min(pressX, mouseX), top, std::abs(mouseX - pressX), lineHeight);
     } else {
-        const double height = y - twips::top(Shape1);
-        if (height < 0) return;
-        twips::setHeight(Shape1, height);
+        twips::setGeometry(Shape1, kHighlightLeft, top, twips::left(PictureScrollContainer), y - top);
     }
-    if (twips::height(Shape1) > lineHeight)
-        twips::setGeometry(Shape1, kHighlightLeft, twips::top(Shape1), twips::left(PictureScrollContainer),
-                           twips::height(Shape1));
     Shape1->show();
     PlaceSelectionTools();
 }
@@ -136,6 +130,14 @@ void Form1::PictureMessages_MouseUp(int /*button*/, int /*shift*/, double /*x*/,
     }
     twips::setHeight(Shape1, std::max(height, static_cast<double>(lineHeight)));
     pPic4LineNoEndSelect = std::max(row->line - 1, pPic4LineNoStartSelect);
+}
+
+// The marked row is the selection: Copy, Add Bookmark and the handout act on what the user sees.
+void Form1::MarkFirstRow() {
+    twips::setGeometry(Shape1, kHighlightLeft, 0, twips::left(PictureScrollContainer), lineHeight);
+    Shape1->show();
+    pPic4LineNoStartSelect = topLine;
+    pPic4LineNoEndSelect = topLine;
 }
 
 // The three tools sit in a row at the right end of the selection's first row: Copy, Handout, Paste.

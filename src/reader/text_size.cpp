@@ -104,7 +104,8 @@ void Form1::createTextSize() {
     twips::setGeometry(Picture5, 3300, 375, 1560, 1050);
     Picture5->hide();
     Shape4 = new ShapeControl(Picture5, QStringLiteral("Shape4"));
-    twips::setGeometry(Shape4, 15, 0, 380, 1050);
+    // The strip lies inside the panel's one-pixel border, which a child would otherwise paint over.
+    twips::setGeometry(Shape4, 15, twips::perPixelY(), 380, 1050 - 2 * twips::perPixelY());
     const char* sizes[] = {"Small", "Medium", "Large"};
     const double labelTops[] = {90, 400, 730};
     const double barTops[] = {30, 350, 680};

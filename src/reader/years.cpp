@@ -97,8 +97,7 @@ void Form1::ListYears_Click() {
             topLine = i;
             PictureMessages->Cls();
             DrawPage();
-            twips::setGeometry(Shape1, 50, 0, twips::left(PictureScrollContainer), lineHeight);
-            Shape1->show();
+            MarkFirstRow();
             break;
         }
     }

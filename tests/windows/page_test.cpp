@@ -14,7 +14,7 @@ class PageTest : public QObject {
     Q_OBJECT
 private slots:
     void thumbFollowsTheTopLine();
-    void topLineOutOfRangeIsClampedWithoutARedraw();
+    void topLineOutOfRangeIsClampedAndDrawn();
     void lastLineShowsTheClosingDecoration();
     void backgroundPictureGoesOnlyWhenThePageReachesTheEnd();
     void blankLinesAreDrawnAsSeparators();
@@ -41,24 +41,30 @@ void PageTest::thumbFollowsTheTopLine() {
     }
 }
 
-void PageTest::topLineOutOfRangeIsClampedWithoutARedraw() {
+// A top line out of the text is brought back, and the page is drawn for the line it now has, so the
+// page and the thumb agree.
+void PageTest::topLineOutOfRangeIsClampedAndDrawn() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    f->topLine = 300;
-    f->DrawPage();
-    const QImage before = f->PictureMessages->image();
+    const auto pageAt = [f](int line) {
+        f->topLine = line;
+        f->DrawPage();
+        return QImage(f->PictureMessages->image());
+    };
+    const QImage middle = pageAt(300);
 
-    f->topLine = 0;
-    f->DrawPage();
+    const QImage belowOne = pageAt(0);
     QCOMPARE(f->topLine, 1);
     QCOMPARE(twips::top(f->PictureScroll[2]), f->trackTop);
-    QCOMPARE(f->PictureMessages->image(), before);
+    QVERIFY(belowOne != middle);
+    QCOMPARE(belowOne, pageAt(1));
 
-    f->topLine = messageStore().count + 5;
-    f->DrawPage();
+    pageAt(300);
+    const QImage pastEnd = pageAt(messageStore().count + 5);
     QCOMPARE(f->topLine, messageStore().count);
     QCOMPARE(twips::top(f->PictureScroll[2]), f->thumbLowest());
-    QCOMPARE(f->PictureMessages->image(), before);
+    QVERIFY(f->endShown);
+    QCOMPARE(pastEnd, pageAt(messageStore().count));
 }
 
 void PageTest::lastLineShowsTheClosingDecoration() {

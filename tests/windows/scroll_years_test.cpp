@@ -151,6 +151,14 @@ void ScrollYearsTest::holdingTheDownArrowAtTheEndStopsOnTheLastLine() {
     const QImage shown = f->PictureMessages->image();
     QCOMPARE(shown, freshPage(f));
     QVERIFY(f->endShown);
+
+    // The arrows work from there.
+    ImageControl* up = f->PictureScroll[1];
+    QTest::mousePress(up, Qt::LeftButton, {}, up->rect().center());
+    QTest::mouseRelease(up, Qt::LeftButton, {}, up->rect().center());
+    QCOMPARE(f->topLine, messageStore().count - 1);
+    const QImage afterArrow = f->PictureMessages->image();
+    QCOMPARE(afterArrow, freshPage(f));
 }
 
 void ScrollYearsTest::aReleaseThatGoesElsewhereStillStopsTheRepeat() {

@@ -282,10 +282,15 @@ void SelectionCopyTest::aSidewaysDragCopiesTheCharactersUnderIt_data() {
     QTest::addColumn<int>("firstChar"); // the character the press lands in, -1 for left of the text
     QTest::addColumn<int>("lastChar");  // the character the release lands in
     QTest::addColumn<int>("copiedFrom");
-    QTest::addColumn<int>("copiedTo"); // inclusive
+    QTest::addColumn<int>("copiedTo");   // inclusive
+    QTest::addColumn<bool>("leftwards"); // dragged from the last character back to the first
+    QTest::addColumn<int>("size");       // the text size row: 0 Small, 2 Large
     // Found in a long word at `w`: the two cuts inside it widen by one character each.
-    QTest::newRow("inside a word") << 2 << 5 << 1 << 6;
-    QTest::newRow("from the left of the text") << -1 << 5 << 0 << 6;
+    QTest::newRow("inside a word") << 2 << 5 << 1 << 6 << false << 0;
+    QTest::newRow("from the left of the text") << -1 << 5 << 0 << 6 << false << 0;
+    QTest::newRow("leftwards inside a word") << 2 << 5 << 1 << 6 << true << 0;
+    QTest::newRow("inside a word, Large") << 2 << 5 << 1 << 6 << false << 2;
+    QTest::newRow("leftwards inside a word, Large") << 2 << 5 << 1 << 6 << true << 2;
 }
 
 void SelectionCopyTest::aSidewaysDragCopiesTheCharactersUnderIt() {
@@ -293,6 +298,9 @@ void SelectionCopyTest::aSidewaysDragCopiesTheCharactersUnderIt() {
     QFETCH(int, lastChar);
     QFETCH(int, copiedFrom);
     QFETCH(int, copiedTo);
+    QFETCH(bool, leftwards);
+    QFETCH(int, size);
+    if (size != 0) f->Label8_Click(size);
     // A line with a word of at least eight letters after its first word.
     const MessageStore& store = messageStore();
     const QRegularExpression longWord(QStringLiteral(" (\\w{8,})"));
@@ -322,10 +330,16 @@ void SelectionCopyTest::aSidewaysDragCopiesTheCharactersUnderIt() {
     const QString expected = line.mid(from, w + copiedTo - from + 1);
 
     const int y = at(f, 2, 0).y() + 5;
-    press(f, QPoint(pressPx, y));
-    moveHeld(f, QPoint((pressPx + releasePx) / 2, y));
-    moveHeld(f, QPoint(releasePx, y));
-    release(f, QPoint(releasePx, y));
+    const int startPx = leftwards ? releasePx : pressPx;
+    const int endPx = leftwards ? pressPx : releasePx;
+    press(f, QPoint(startPx, y));
+    // Every move shows the same one-row stretch between the press and the mouse.
+    for (const int x : {(startPx + endPx) / 2, endPx, endPx}) {
+        moveHeld(f, QPoint(x, y));
+        QCOMPARE(f->Shape1->geometry().height(), twips::toPixelsY(f->lineHeight));
+        QCOMPARE(f->Shape1->geometry().left(), std::max(std::min(startPx, x), textLeftPx));
+    }
+    release(f, QPoint(endPx, y));
     QCOMPARE(f->Shape1->geometry().height(), twips::toPixelsY(f->lineHeight));
     QCOMPARE(f->Shape1->geometry().left(), std::max(pressPx, textLeftPx));
     QCOMPARE(f->Shape1->geometry().right() + 1, releasePx);
@@ -334,18 +348,21 @@ void SelectionCopyTest::aSidewaysDragCopiesTheCharactersUnderIt() {
     QCOMPARE(clipboard::text(), expected);
 }
 
-// The year jump marks the page's first row without touching the selected line numbers; Copy copies the
-// line it marks, not the earlier selection that is no longer on screen.
+// The year jump marks the page's first row; Copy copies the line it marks, not the earlier selection
+// that is no longer on screen.
 void SelectionCopyTest::copyAfterAYearJumpCopiesTheMarkedLine() {
     showFrom(f, 60);
     press(f, at(f, 3, 900));
     release(f, at(f, 3, 900));
     const int year = messageStore().displayLines.indexOf(messageStore().years.value(1));
     QVERIFY(year > 0);
-    showFrom(f, year);
-    twips::setGeometry(f->Shape1, 50, 0, twips::left(f->PictureScrollContainer), f->lineHeight);
-    f->Shape1->show();
-    QCOMPARE(f->pPic4LineNoStartSelect, 63);
+    f->PictureYears_Click();
+    f->ListYears->setCurrentRow(1); // the second year, as a choice in the list
+    QCOMPARE(f->topLine, year);
+    QVERIFY(f->Shape1->isVisible());
+    // The marked line is the selection now, for Copy, Add Bookmark and the handout alike.
+    QCOMPARE(f->pPic4LineNoStartSelect, year);
+    QCOMPARE(f->pPic4LineNoEndSelect, year);
 
     f->mCopySelectedTexttoClipboard_Click();
     QCOMPARE(clipboard::text(), messageStore().line(year));

@@ -1,0 +1,99 @@
+#include "features/search/search_history.h"
+
+#include "platform/code_page.h"
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+
+// The file's line breaks as the history box has them: CR LF and a lone CR become LF.
+QString boxLineBreaks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+} // namespace
+
+namespace search {
+
+bool RecordSearch(QString* history, const QString& text) {
+    if (history->contains(text)) return false;
+    *history += text + u'\n';
+    return true;
+}
+
+QByteArray EncodeHistory(const QString& history) {
+    QString value = history;
+    value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    value.replace(u'\n', QStringLiteral("\r\n"));
+    value.replace(u'"', QStringLiteral("\"\""));
+    const QString fileText = u'"' + value + QStringLiteral("\"\r\n");
+    if (cp1252::canEncode(fileText)) return cp1252::encode(fileText);
+    return kUtf8Mark + fileText.toUtf8();
+}
+
+QString DecodeHistory(const QByteArray& bytes) {
+    const QString text =
+        bytes.startsWith(kUtf8Mark) ? QString::fromUtf8(bytes.mid(kUtf8Mark.size())) : cp1252::decode(bytes);
+    qsizetype start = 0;
+    while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
+        ++start;
+    if (start == text.size() || text[start] != u'"') {
+        QString whole = text;
+        if (whole.endsWith(QStringLiteral("\r\n")))
+            whole.chop(2);
+        else if (whole.endsWith(u'\r') || whole.endsWith(u'\n'))
+            whole.chop(1);
+        return boxLineBreaks(whole);
+    }
+    QString value;
+    for (qsizetype i = start + 1; i < text.size(); ++i) {
+        if (text[i] != u'"') {
+            value += text[i];
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == u'"') {
+            value += u'"';
+            ++i;
+            continue;
+        }
+        break;
+    }
+    return boxLineBreaks(value);
+}
+
+HistoryFile ReadHistory(const QString& path) {
+    HistoryFile file;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return file;
+    file.state = HistoryFile::State::Unreadable;
+    if (info.exists() && !info.isFile()) {
+        file.error = QStringLiteral("It is not a file.");
+        return file;
+    }
+    if (info.size() > kMaxHistoryFileBytes) {
+        file.error = QStringLiteral("It is too large to be a search history.");
+        return file;
+    }
+    QByteArray bytes;
+    if (!textfile::readBytes(path, &bytes, &file.error)) return file;
+    file.history = DecodeHistory(bytes);
+    file.state = HistoryFile::State::Read;
+    return file;
+}
+
+bool SaveHistory(const QString& path, const QString& history, QString* error) {
+    if (!history.isEmpty()) return textfile::writeBytes(path, EncodeHistory(history), error);
+    QFile file(path);
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return true;
+    if (file.remove()) return true;
+    if (error) *error = file.errorString();
+    return false;
+}
+
+} // namespace search

@@ -1,0 +1,25 @@
+#pragma once
+// The search over all messages and the page it writes: every paragraph that holds the search text
+// (letter case ignored), its first occurrence in red bold, and the number of such paragraphs at the end.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace search {
+
+struct SearchPage {
+    QByteArray bytes; // the whole page: Windows-1252, CR LF after every line
+    int matches = 0;  // paragraphs that hold the text
+};
+
+// Where the text first occurs in the paragraph, both lower-cased for the comparison (0-based), or -1.
+// An empty paragraph holds nothing.
+qsizetype FindIgnoringCase(const QString& paragraph, const QString& text);
+
+// The page for a search of `text` over entries 1 to `count` of the paragraph table (entry 0 and the
+// entries after `count` are not read). The paragraph pieces and the text are escaped for HTML (&, <, >)
+// so that what was found shows as it stands; a character outside Windows-1252 is written as a numeric
+// character reference.
+SearchPage BuildSearchPage(const QString& text, const QStringList& paragraphs, int count);
+
+} // namespace search

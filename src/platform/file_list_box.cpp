@@ -1,0 +1,45 @@
+#include "platform/file_list_box.h"
+
+#include <QDir>
+
+FileListBox::FileListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
+    if (!name.isEmpty()) setObjectName(name);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setMouseTracking(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Long names are cut at the edge, not shortened with an ellipsis: a list shifted sideways shows their
+    // ends.
+    setTextElideMode(Qt::ElideNone);
+}
+
+void FileListBox::setPath(const QString& folder) {
+    path_ = folder;
+    Refresh();
+}
+
+void FileListBox::setPattern(const QString& pattern) {
+    pattern_ = pattern;
+    Refresh();
+}
+
+void FileListBox::Refresh() {
+    clear();
+    if (path_.isEmpty()) return;
+    const QDir dir(path_);
+    // Hidden files are not listed, as the system's own file lists leave them out.
+    addItems(dir.entryList({pattern_}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+QString FileListBox::selectedFileName() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+QString FileListBox::filePath(const QString& fileName) const {
+    return QDir(path_).filePath(fileName);
+}
+
+void FileListBox::mouseMoveEvent(QMouseEvent* e) {
+    QListWidget::mouseMoveEvent(e);
+    emit mouseMoved();
+}

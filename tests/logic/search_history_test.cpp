@@ -1,0 +1,184 @@
+#include "features/search/search_history.h"
+#include "features/search/search_log_name.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace search;
+
+namespace {
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+const QByteArray kMark("\xEF\xBB\xBF");
+} // namespace
+
+TEST(SearchHistory, RecordsATextOnlyWhenTheHistoryDoesNotHoldIt) {
+    struct Case {
+        const char* history;
+        const char* text;
+        const char* after;
+    } cases[] = {
+        {"", "paix", "paix\n"},
+        {"paix\n", "amour", "paix\namour\n"},
+        {"paix\namour\n", "amour", "paix\namour\n"},
+        {"paix\n", "ai", "paix\n"},         // part of a recorded text
+        {"paix\n", "Paix", "paix\nPaix\n"}, // other capitals
+        {"edited by hand", "more", "edited by handmore\n"},
+    };
+    for (const Case& c : cases) {
+        QString history = QString::fromLatin1(c.history);
+        const bool added = RecordSearch(&history, QString::fromLatin1(c.text));
+        EXPECT_EQ(history, QString::fromLatin1(c.after)) << c.history << " + " << c.text;
+        EXPECT_EQ(added, history != QString::fromLatin1(c.history));
+    }
+}
+
+TEST(SearchHistory, WritesOneQuotedValueWithCrLfBreaks) {
+    struct Case {
+        QString history;
+        QByteArray bytes;
+    } cases[] = {
+        {QStringLiteral("paix\n"), "\"paix\r\n\"\r\n"},
+        {QStringLiteral("paix\nprière\n"), "\"paix\r\npri\xE8re\r\n\"\r\n"},
+        {QStringLiteral("no break at the end"), "\"no break at the end\"\r\n"},
+        {QStringLiteral("\n\n"), "\"\r\n\r\n\"\r\n"},
+        // A quote inside is written doubled.
+        {QStringLiteral("say \"ave\"\n"), "\"say \"\"ave\"\"\r\n\"\r\n"},
+        // Outside Windows-1252: UTF-8 behind a mark.
+        {QStringLiteral("Māra\n"), kMark + "\"M\xC4\x81ra\r\n\"\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EncodeHistory(c.history), c.bytes) << c.history.toStdString();
+}
+
+TEST(SearchHistory, ReadsTheValueBackAndEveryHistoryComesBackWhole) {
+    struct Case {
+        QByteArray bytes;
+        QString history;
+    } cases[] = {
+        {"\"paix\r\npri\xE8re\r\n\"\r\n", QStringLiteral("paix\nprière\n")},
+        {"\"paix\r\n\"", QStringLiteral("paix\n")},
+        {"  \"after blanks\"\r\n", QStringLiteral("after blanks")},
+        {"\"a lone CR\rbreaks too\"", QStringLiteral("a lone CR\nbreaks too")},
+        // A single quote inside, as such files were written before: cut off there.
+        {"\"say \"ave\"\r\n\"\r\n", QStringLiteral("say ")},
+        {"\"no closing quote\r\nto the end", QStringLiteral("no closing quote\nto the end")},
+        // Not a quoted value: the whole text, without its last line break.
+        {"paix\r\namour\r\n", QStringLiteral("paix\namour")},
+        {"", QString()},
+        {"\"\"\r\n", QString()},
+        {QByteArray("\"bin\0\x01\xFF\"", 8), QString::fromLatin1("bin\0\x01\xFF", 6)},
+        {kMark + "\"M\xC4\x81ra\r\n\"\r\n", QStringLiteral("Māra\n")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DecodeHistory(c.bytes), c.history) << c.bytes.toStdString();
+
+    const QString histories[] = {
+        QStringLiteral("paix\n"),    QStringLiteral("say \"ave\"\n\"\"\n\""),
+        QStringLiteral("Māra 中\n"), QStringLiteral("no final break"),
+        QStringLiteral("\n"),
+    };
+    for (const QString& h : histories)
+        EXPECT_EQ(DecodeHistory(EncodeHistory(h)), h) << h.toStdString();
+}
+
+TEST(SearchHistory, ReadsSavesAndDeletesTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Search.dat"));
+
+    EXPECT_EQ(ReadHistory(path).state, HistoryFile::State::Missing);
+    EXPECT_TRUE(SaveHistory(path, QString())) << "no file is nothing to delete";
+    EXPECT_FALSE(QFile::exists(path));
+
+    ASSERT_TRUE(SaveHistory(path, QStringLiteral("paix\namour\n")));
+    EXPECT_EQ(fileBytes(path), QByteArray("\"paix\r\namour\r\n\"\r\n"));
+    const HistoryFile read = ReadHistory(path);
+    EXPECT_EQ(read.state, HistoryFile::State::Read);
+    EXPECT_EQ(read.history, QStringLiteral("paix\namour\n"));
+
+    ASSERT_TRUE(SaveHistory(path, QString()));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST(SearchHistory, AFileThatCannotBeReadIsReportedNotTakenAsEmpty) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Search.dat"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Search.dat")));
+    const HistoryFile asFolder = ReadHistory(folder);
+    EXPECT_EQ(asFolder.state, HistoryFile::State::Unreadable);
+    EXPECT_FALSE(asFolder.error.isEmpty());
+    QString error;
+    EXPECT_FALSE(SaveHistory(folder, QStringLiteral("x"), &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    const QString huge = dir.filePath(QStringLiteral("huge.dat"));
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(kMaxHistoryFileBytes + 1));
+    f.close();
+    const HistoryFile tooLarge = ReadHistory(huge);
+    EXPECT_EQ(tooLarge.state, HistoryFile::State::Unreadable);
+    EXPECT_TRUE(tooLarge.history.isEmpty());
+}
+
+TEST(SearchLogName, AcceptsAFileNameInTheFolderAndRefusesTheRest) {
+    struct Case {
+        QString typed;
+        const char* fileName; // nullptr: refused
+    } cases[] = {
+        {QStringLiteral("paix"), "paix.html"},
+        {QStringLiteral("paix.html"), "paix.html.html"},
+        {QStringLiteral("Prière du 13 mai"), "Prière du 13 mai.html"},
+        {QStringLiteral(" leading blank"), " leading blank.html"},
+        {QStringLiteral("a..b"), "a..b.html"},
+        {QStringLiteral("CONSOLE"), "CONSOLE.html"},
+        {QStringLiteral("COM10"), "COM10.html"},
+        {QString(250, u'x'), "<long>"}, // 255 characters with ".html"
+        {QString(251, u'x'), nullptr},
+        {QString(125, u'é'), "<long>"}, // 255 bytes in UTF-8 with ".html"
+        {QString(126, u'é'), nullptr},
+        {QStringLiteral("../x"), nullptr},
+        {QStringLiteral("a/b"), nullptr},
+        {QStringLiteral("..\\x"), nullptr},
+        {QStringLiteral("/tmp/x"), nullptr},
+        {QStringLiteral(".."), nullptr},
+        {QStringLiteral("."), nullptr},
+        {QStringLiteral("   "), nullptr},
+        {QStringLiteral("a:b"), nullptr},
+        {QStringLiteral("what?"), nullptr},
+        {QStringLiteral("star*"), nullptr},
+        {QStringLiteral("say \"x\""), nullptr},
+        {QStringLiteral("a<b>c"), nullptr},
+        {QStringLiteral("pipe|"), nullptr},
+        {QStringLiteral("tab\there"), nullptr},
+        {QString::fromLatin1("nul\0x", 5), nullptr},
+        {QStringLiteral("c1\u0085"), nullptr},
+        {QStringLiteral("ends with a dot."), nullptr},
+        {QStringLiteral("ends with a space "), nullptr},
+        {QStringLiteral("con"), nullptr},
+        {QStringLiteral("NUL"), nullptr},
+        {QStringLiteral("lpt1"), nullptr},
+        {QStringLiteral("COM0"), nullptr},
+        {QStringLiteral("com\u00B2"), nullptr},
+        {QStringLiteral("Com9.txt"), nullptr},
+        {QString(QChar(0xD800)) + QStringLiteral("x"), nullptr},
+    };
+    for (const Case& c : cases) {
+        const LogName name = CheckLogName(c.typed);
+        if (!c.fileName) {
+            EXPECT_FALSE(name.ok) << c.typed.toStdString();
+            EXPECT_FALSE(name.reason.isEmpty()) << c.typed.toStdString();
+            EXPECT_TRUE(name.fileName.isEmpty());
+        } else {
+            EXPECT_TRUE(name.ok) << c.typed.toStdString() << ": " << name.reason.toStdString();
+            const QString expected = qstrcmp(c.fileName, "<long>") == 0 ? c.typed + QStringLiteral(".html")
+                                                                        : QString::fromUtf8(c.fileName);
+            EXPECT_EQ(name.fileName, expected);
+        }
+    }
+}

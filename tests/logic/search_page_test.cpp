@@ -1,0 +1,142 @@
+#include "features/search/search_page.h"
+
+#include <gtest/gtest.h>
+
+using namespace search;
+
+namespace {
+
+// The lines every page begins and ends with, as the page is specified, byte for byte.
+const QByteArray kHead = "<html>\r\n"
+                         "<head>\r\n"
+                         "<title>Search Holy Bible</title>\r\n"
+                         "</head>\r\n"
+                         "<body bgcolor=\"#EDEDFF\">\r\n"
+                         "<p align=\"center\" style=\"margin-top: 0.1pt; margin-bottom: 0.1pt\"><font "
+                         "color=\"#000000\"><b><font size=\"4\">\r\n";
+const QByteArray kAfterText = "</font></b></p>\r\n"
+                              "<p></p>\r\n";
+const QByteArray kAfterHit = "<p style=\"margin-top: 0.1pt; margin-bottom: 0.1pt\"></p>\r\n"
+                             "<hr color=\"#C7C4EE\">\r\n";
+const QByteArray kTail = "</body>\r\n"
+                         "</html>\r\n";
+
+QByteArray searchLine(const QByteArray& text) {
+    return "Search Text: <font color=\"#FF0000\">" + text + "</font>\r\n";
+}
+QByteArray countLine(const char* n) {
+    return QByteArray("<p><b>Search Text Found in ") + n + " Messages</b></p>\r\n";
+}
+QByteArray hit(const QByteArray& line) {
+    return line + "\r\n" + kAfterHit;
+}
+
+// A small paragraph table as the store builds it: entry 0 unused, whole paragraphs at their first display
+// line, empty entries for continuation lines and blank lines; entry 10 lies beyond the count.
+QStringList table() {
+    return {QString(),
+            QStringLiteral("1984"),
+            QStringLiteral("Mes chers enfants, priez pour la paix. La Paix soit avec vous."),
+            QString(),
+            QStringLiteral("PRIEZ, priez."),
+            QString(),
+            QStringLiteral("Rien ici."),
+            QStringLiteral("Tom & Jerry <b>x</b>"),
+            QStringLiteral("Été, été"),
+            QString::fromLatin1("fin\0", 4),
+            QStringLiteral("paix au-del\u00E0 du compte")};
+}
+constexpr int kCount = 9;
+
+} // namespace
+
+TEST(SearchPage, WritesEveryMatchingParagraphWithItsFirstOccurrenceMarked) {
+    struct Case {
+        QString text;
+        QByteArray page;
+        int matches;
+    } cases[] = {
+        // Case ignored; only the first occurrence marked; the entry beyond the count is not searched.
+        {QStringLiteral("paix"),
+         kHead + searchLine("paix") + kAfterText +
+             hit("Mes chers enfants, priez pour la <font color=\"#FF0000\"><b>paix</font></b>. La Paix soit "
+                 "avec "
+                 "vous.") +
+             countLine("1") + kTail,
+         1},
+        // Capitals find lower case; the marked part keeps the paragraph's own letters.
+        {QStringLiteral("PRIEZ"),
+         kHead + searchLine("PRIEZ") + kAfterText +
+             hit("Mes chers enfants, <font color=\"#FF0000\"><b>priez</font></b> pour la paix. La Paix soit "
+                 "avec "
+                 "vous.") +
+             hit("<font color=\"#FF0000\"><b>PRIEZ</font></b>, priez.") + countLine("2") + kTail,
+         2},
+        // A year line is a paragraph like any other.
+        {QStringLiteral("1984"),
+         kHead + searchLine("1984") + kAfterText + hit("<font color=\"#FF0000\"><b>1984</font></b>") +
+             countLine("1") + kTail,
+         1},
+        // Blanks of the search text are part of it.
+        {QStringLiteral(" ici"),
+         kHead + searchLine(" ici") + kAfterText + hit("Rien<font color=\"#FF0000\"><b> ici</font></b>.") +
+             countLine("1") + kTail,
+         1},
+        // Accented capitals match, in Windows-1252 bytes.
+        {QStringLiteral("ÉTÉ"),
+         kHead + searchLine("\xC9T\xC9") + kAfterText +
+             hit("<font color=\"#FF0000\"><b>\xC9t\xE9</font></b>, \xE9t\xE9") + countLine("1") + kTail,
+         1},
+        // The NUL at the end of the last message is written as it stands.
+        {QStringLiteral("FIN"),
+         kHead + searchLine("FIN") + kAfterText +
+             hit(QByteArray("<font color=\"#FF0000\"><b>fin</font></b>\0", 40)) + countLine("1") + kTail,
+         1},
+        // Found nowhere: the page is complete all the same, with a count of 0.
+        {QStringLiteral("introuvable"),
+         kHead + searchLine("introuvable") + kAfterText + countLine("0") + kTail, 0},
+    };
+    for (const Case& c : cases) {
+        const SearchPage page = BuildSearchPage(c.text, table(), kCount);
+        EXPECT_EQ(page.bytes.toStdString(), c.page.toStdString()) << c.text.toStdString();
+        EXPECT_EQ(page.matches, c.matches) << c.text.toStdString();
+    }
+}
+
+TEST(SearchPage, EscapesMarkupAndWritesOtherCharactersAsReferences) {
+    // A search for markup shows what was found instead of breaking the page.
+    const SearchPage markup = BuildSearchPage(QStringLiteral("<b>"), table(), kCount);
+    EXPECT_EQ(markup.bytes,
+              kHead + searchLine("&lt;b&gt;") + kAfterText +
+                  hit("Tom &amp; Jerry <font color=\"#FF0000\"><b>&lt;b&gt;</font></b>x&lt;/b&gt;") +
+                  countLine("1") + kTail);
+
+    // Characters outside Windows-1252 in the search text.
+    const SearchPage other = BuildSearchPage(QStringLiteral("Ā😀€"), table(), kCount);
+    EXPECT_EQ(
+        other.bytes.toStdString(),
+        (kHead + searchLine("&#256;&#128512;\x80") + kAfterText + countLine("0") + kTail).toStdString());
+}
+
+TEST(SearchPage, ReadsOnlyTheEntriesUpToTheCount) {
+    const QStringList paragraphs = table();
+    EXPECT_EQ(BuildSearchPage(QStringLiteral("paix"), paragraphs, 10).matches, 2);
+    EXPECT_EQ(BuildSearchPage(QStringLiteral("paix"), paragraphs, 1).matches, 0);
+    // A count past the table's end reads what is there.
+    EXPECT_EQ(BuildSearchPage(QStringLiteral("paix"), paragraphs, 500).matches, 2);
+    EXPECT_EQ(BuildSearchPage(QStringLiteral("paix"), {QStringLiteral("paix")}, 1).matches, 0) << "entry 0";
+}
+
+TEST(SearchPage, FindsTheFirstPositionIgnoringCase) {
+    struct Case {
+        const char16_t* paragraph;
+        const char16_t* text;
+        qsizetype at;
+    } cases[] = {
+        {u"abc", u"B", 1},   {u"ABCabc", u"cA", 2}, {u"aaab", u"aab", 1},
+        {u"", u"a", -1},     {u"ab", u"abc", -1},   {u"Œuvre", u"œU", 0},
+        {u"ŠŽŸ", u"šžÿ", 0}, {u"façade", u"Ç", 2},  {u"x y", u"x  y", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindIgnoringCase(QString::fromUtf16(c.paragraph), QString::fromUtf16(c.text)), c.at);
+}
