@@ -19,11 +19,6 @@ public:
     const QImage& picture() const { return picture_; }
     // Sizes the control to its picture.
     void autoSize();
-    // Draws the picture stretched to the control's own size instead of at its own size.
-    void setStretch(bool on) {
-        stretch_ = on;
-        update();
-    }
     void setBorderSingle(bool on) {
         border_ = on;
         update();
