@@ -3,6 +3,7 @@
 // The window has no native menu bar; the rows call the routines of the hidden native menu items.
 #include "app/globals.h"
 #include "app/module1.h"
+#include "features/documents/document_window.h"
 #include "features/notes/notes_window.h"
 #include "features/rosary/rosary_window.h"
 #include "platform/auto_label.h"
@@ -417,9 +418,18 @@ void Form1::mHolyRosary_Click() {
     rosary::HolyRosaryCommand(this);
 }
 
+// Each document command starts with a fresh window.
+void Form1::mOverviewofKestrava_Click() {
+    documents::CloseDocumentWindow();
+    documents::OverviewCommand(PictureStMary);
+}
+
+void Form1::mOtherLanguagesMessages_Click() {
+    documents::CloseDocumentWindow();
+    documents::OtherLanguagesCommand();
+}
+
 // Commands whose windows and files come later; the rows already call them.
 void Form1::mSaveMessagestoHTMLFile_Click() {}
 void Form1::mSaveMessagestoTextFile_Click() {}
-void Form1::mOverviewofKestrava_Click() {}
-void Form1::mOtherLanguagesMessages_Click() {}
 void Form1::mSearchLogs_Click() {}

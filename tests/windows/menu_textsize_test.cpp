@@ -3,6 +3,7 @@
 #include "app/message_store.h"
 #include "app/module1.h"
 #include "app/splash_window.h"
+#include "features/documents/document_window.h"
 #include "features/notes/notes_window.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
@@ -44,9 +45,11 @@ void hover(QWidget* w, QPoint at = {}) {
     QTest::mouseMove(w, at);
 }
 
-// Closes the windows that menu commands leave open (About), so that the reader takes input again.
+// Closes the windows that menu commands leave open (About, the documents), so that the reader takes input
+// again and no window lies over it.
 void closeCommandWindows() {
     if (Module1::splashLoaded()) Module1::splashWindow()->close();
+    documents::CloseDocumentWindow();
 }
 
 void openMenu(Form1* f, int title) {

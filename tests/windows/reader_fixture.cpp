@@ -11,16 +11,17 @@
 
 #include <QCursor>
 #include <QTest>
+#include <QWindow>
 
 namespace {
-// A mouse move onto a point of a control. A move to where the cursor already is reports nothing, so the
-// cursor leaves the window first in that case.
+// A mouse move onto a point of a control, sent to the control's window (the offscreen platform would
+// hand a bare cursor move to the first window under the cursor, which may be another one). A move to
+// where the cursor already is reports nothing, so the cursor leaves the window first in that case.
 void hover(QWidget* w, QPoint at) {
-    if (QCursor::pos() == w->mapToGlobal(at)) {
-        const QPoint outside = w->window()->geometry().bottomRight() + QPoint(20, 20);
-        QTest::mouseMove(w, w->mapFromGlobal(outside));
-    }
-    QTest::mouseMove(w, at);
+    QWindow* window = w->window()->windowHandle();
+    const QPoint inWindow = w->mapTo(w->window(), at);
+    if (QCursor::pos() == w->mapToGlobal(at)) QTest::mouseMove(window, QPoint(-20, -20));
+    QTest::mouseMove(window, inWindow);
 }
 } // namespace
 
