@@ -154,6 +154,7 @@ void Form4::setOwner(QWidget* reader) {
     winId();
     reader->window()->winId();
     windowHandle()->setTransientParent(reader->window()->windowHandle());
+    reader->window()->installEventFilter(this);
 }
 
 void Form4::Form_Unload() {
@@ -188,6 +189,19 @@ void Form4::keyPressEvent(QKeyEvent* e) {
 }
 
 bool Form4::eventFilter(QObject* watched, QEvent* e) {
+    if (owner_ && watched == owner_->window()) {
+        // While About is open the reader takes no input: activating it (a click on it) hands the focus
+        // to About, and it cannot be closed.
+        if (owner_->isEnabled() || !isVisible()) return false;
+        if (e->type() == QEvent::WindowActivate) {
+            QTimer::singleShot(0, this, [this] { activateWindow(); });
+        } else if (e->type() == QEvent::Close) {
+            e->ignore();
+            activateWindow();
+            return true;
+        }
+        return false;
+    }
     if (e->type() == QEvent::MouseMove) {
         ResetLinkEmphasis();
         if (watched == Label9) {

@@ -38,6 +38,7 @@ private slots:
     void showsTheSplashContentOverADisabledReader();
     void theLinkIsBoldOnlyUnderTheMouseAndOpensTheSite();
     void theReaderTakesInputAgainHoweverAboutGoesAway();
+    void theDisabledReaderPassesItsActivationToAboutAndCannotBeClosed();
 };
 
 void AboutWindowTest::showsTheSplashContentOverADisabledReader() {
@@ -136,6 +137,34 @@ void AboutWindowTest::theReaderTakesInputAgainHoweverAboutGoesAway() {
         QTRY_VERIFY2(!Module1::splashLoaded() || !Module1::splashWindow()->isVisible(), way.name);
         if (Module1::splashLoaded()) delete Module1::splashWindow();
     }
+}
+
+void AboutWindowTest::theDisabledReaderPassesItsActivationToAboutAndCannotBeClosed() {
+    ReaderFixture reader;
+    Form4* about = openAbout(reader);
+    QVERIFY(about);
+    QWindow* readerWindow = reader.form()->windowHandle();
+
+    // A click on the reader activates it; the activation goes on to About, which takes the keys.
+    readerWindow->requestActivate();
+    QTest::qWait(200); // the platform's activation of the reader is delivered meanwhile
+    QTRY_VERIFY(about->isActiveWindow());
+    QCOMPARE(QGuiApplication::focusWindow(), about->windowHandle());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : about, Qt::Key_Escape);
+    QTRY_VERIFY(!Module1::splashLoaded());
+    QVERIFY(reader.form()->isEnabled());
+
+    // The disabled reader refuses to close while About is open.
+    about = openAbout(reader);
+    QVERIFY(about);
+    readerWindow->close();
+    QVERIFY(reader.form()->isVisible());
+    QVERIFY(about->isVisible());
+    about->close();
+    QTRY_VERIFY(!Module1::splashLoaded());
+    // Once About has gone, the reader closes as before.
+    readerWindow->close();
+    QVERIFY(!reader.form()->isVisible());
 }
 
 QTEST_MAIN(AboutWindowTest)
