@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 cmake --preset ci >/dev/null
 cmake --build --preset ci --target kestrava_bench -j"$(nproc)" >/dev/null
 out=$(QT_QPA_PLATFORM=offscreen build/ci/bin/kestrava_bench --benchmark_format=csv 2>/dev/null)
-declare -A budget=([StoreBuild]=30 [DrawPageLarge1920x1080]=4)
+declare -A budget=([StoreBuild]=30 [DrawPageLarge1920x1080]=4 [ExportHtml]=20 [ExportText]=20 [HandoutLongest]=30)
 status=0
 printf '%-28s %12s %10s\n' benchmark "time (ms)" "budget"
 while IFS=, read -r name iters real cpu unit rest; do

@@ -2,7 +2,7 @@
 # Installs the Debian packages to build, run, test and package the program, skipping those already present.
 set -euo pipefail
 packages=(build-essential cmake clang-format git qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth desktop-file-utils appstream)
+          libbenchmark-dev xvfb xauth desktop-file-utils appstream openbox wmctrl x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

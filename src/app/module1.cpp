@@ -8,15 +8,27 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/picture_box.h"
+#include "platform/text_file.h"
 #include "reader/reader_window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdlib>
 
 namespace {
+// The files the program writes into its folder, whose interrupted writes may have left a temporary file.
+const QStringList kProgramFiles = {
+    QStringLiteral("KesvMesgs.ini"),       QStringLiteral("Notes.Dat"),
+    QStringLiteral("Bookmarks.dat"),       QStringLiteral("Search.dat"),
+    QStringLiteral("SearchLog.html"),      QStringLiteral("KesvMessages.html"),
+    QStringLiteral("KesvMessages.txt"),    QStringLiteral("KesvOverview.html"),
+    QStringLiteral("StMaryKesv.bmp"),      QStringLiteral("BackGround.bmp"),
+    QStringLiteral("OurLadyMessages.mht"),
+};
+
 QPointer<Form1> g_reader;
 QPointer<Form4> g_splash;
 bool g_ticking = false;
@@ -42,6 +54,8 @@ void handOver() {
     Form1* reader = Module1::readerWindow();
     events::sleepMs(50);
     reader->show();
+    // From here the reader window is the program: closing it (as the last window) ends the run.
+    QGuiApplication::setQuitOnLastWindowClosed(true);
     if (g_splash) reader->Picture1->setPicture(g_splash->Picture1->picture());
     reader->Picture1->autoSizeToPicture();
     if (g_splash) g_splash->Timer1->stop();
@@ -57,6 +71,11 @@ bool splashDone = false;
 void Main(const QString& executableFolder) {
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     appfolder::set(appfolder::choose(executableFolder, userData));
+    textfile::removeStaleTemporaries(appfolder::path(), kProgramFiles);
+    // Closing the splash window must not end the start-up: until the reader window is shown, no window
+    // closing ends the program. Every way out removes the temporary message file.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { finishMessageStore(messageTempFile()); });
     Form4* splash = splashWindow();
     splash->show();
 }

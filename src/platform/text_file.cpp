@@ -2,7 +2,9 @@
 
 #include "platform/code_page.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace textfile {
@@ -63,6 +65,18 @@ QByteArray joinLinesCrLf(const QStringList& lines) {
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error) {
     return writeBytes(path, joinLinesCrLf(lines), error);
+}
+
+void removeStaleTemporaries(const QString& folder, const QStringList& names) {
+    const QDir dir(folder);
+    for (const QString& name : names) {
+        const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(name) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+        const QStringList found =
+            dir.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+        for (const QString& file : found)
+            if (temporary.match(file).hasMatch()) QFile::remove(dir.filePath(file));
+    }
 }
 
 } // namespace textfile

@@ -23,6 +23,10 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = n
 // Writes each line followed by CR LF, in Windows-1252.
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
+// Removes what an interrupted write of one of the named files left in folder: a temporary file named
+// after it with a dot and six letters or digits. Nothing else is touched.
+void removeStaleTemporaries(const QString& folder, const QStringList& names);
+
 // Joins lines with CR LF after each one.
 QByteArray joinLinesCrLf(const QStringList& lines);
 

@@ -158,6 +158,40 @@ void centreOnScreen(QWidget* window) {
                  area.y() + (area.height() - outer.height()) / 2);
 }
 
+namespace {
+const char* const kPlaced = "twipsPlacedOuter";      // the outer rectangle asked for, in pixels
+const char* const kPlacedExtra = "twipsPlacedExtra"; // the frame it was applied with
+} // namespace
+
+void placeWindow(QWidget* window, double l, double t, double outerWidth, double outerHeight) {
+    const QRect outer(toPixelsX(l), toPixelsY(t), toPixelsX(outerWidth), toPixelsY(outerHeight));
+    window->setProperty(kPlaced, outer);
+    window->setProperty("twipsOuterWidth", outerWidth);
+    window->setProperty("twipsOuterHeight", outerHeight);
+    const QSize extra = frameExtra(window);
+    window->setProperty(kPlacedExtra, extra);
+    window->resize(std::max(1, outer.width() - extra.width()), std::max(1, outer.height() - extra.height()));
+    window->move(outer.topLeft());
+}
+
+void settleFrame(QWidget* window) {
+    const QVariant placed = window->property(kPlaced);
+    if (!placed.isValid() || !window->isVisible()) return;
+    const QSize real = window->frameGeometry().size() - window->size();
+    if (real.width() <= 0 && real.height() <= 0) return; // no frame yet (or none at all)
+    // Once only: from here the window's size and place are the user's.
+    forgetPlacement(window);
+    const QRect outer = placed.toRect();
+    if (real != window->property(kPlacedExtra).toSize())
+        window->resize(std::max(1, outer.width() - real.width()),
+                       std::max(1, outer.height() - real.height()));
+    if (window->frameGeometry().topLeft() != outer.topLeft()) window->move(outer.topLeft());
+}
+
+void forgetPlacement(QWidget* window) {
+    window->setProperty(kPlaced, QVariant());
+}
+
 double clientWidth(const QWidget* window) {
     return fromPixelsX(window->width());
 }

@@ -43,6 +43,16 @@ double clientHeight(const QWidget* window);
 // Places a window's outer frame in the middle of the screen's available area.
 void centreOnScreen(QWidget* window);
 
+// Gives a window an outer size and frame position, in twips. Until the window manager's frame is known
+// the usual one is assumed; the placement is remembered, and settleFrame applies it again once the real
+// frame shows, so that the outer size and the frame's place are exactly those asked for.
+void placeWindow(QWidget* window, double left, double top, double outerWidth, double outerHeight);
+// Call when the window is shown, moved or resized: the first time a real frame shows, corrects the size
+// and place for it and forgets the placement (forgotten also a little after the window was shown, when
+// no frame comes at all).
+void settleFrame(QWidget* window);
+void forgetPlacement(QWidget* window);
+
 // Frame sizes added to the client area by the window manager, in pixels; before a window is shown the
 // usual decoration is assumed so that outer sizes are right from the start.
 QSize frameExtra(const QWidget* window);

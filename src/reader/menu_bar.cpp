@@ -430,6 +430,4 @@ void Form1::mOtherLanguagesMessages_Click() {
 }
 
 // Commands whose windows and files come later; the rows already call them.
-void Form1::mSaveMessagestoHTMLFile_Click() {}
-void Form1::mSaveMessagestoTextFile_Click() {}
 void Form1::mSearchLogs_Click() {}

@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,8 +44,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
     resizing_ = true; // no handler runs until the controls exist
-    twips::setWindowSize(this, kDesignWidth, kDesignHeight);
-    twips::centreOnScreen(this);
+    placeCentred(kDesignWidth, kDesignHeight);
     // In stacking order, bottom first.
     createLayout();
     createMenuBar();
@@ -57,6 +57,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     createSelection();
     createTextSize();
     createPageKeys();
+    createExportHandout();
 
     wirePage();
     wireScrollBar();
@@ -65,6 +66,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     wireTextSize();
     wireSelection();
     wireCopyPaste();
+    wireExportHandout();
     resizing_ = false;
     Form_Load();
 }
@@ -153,9 +155,24 @@ void Form1::LoadWindowSettingsIntoWindow(const QString& settingsFile) {
             saved, QRectF(twips::fromPixelsX(area.x()), twips::fromPixelsY(area.y()),
                           twips::fromPixelsX(area.width()), twips::fromPixelsY(area.height())));
     }
-    if (saved.width != current.width || saved.height != current.height)
-        twips::setWindowSize(this, saved.width, saved.height);
-    twips::setWindowPosition(this, saved.left, saved.top);
+    twips::placeWindow(this, saved.left, saved.top, saved.width, saved.height);
+}
+
+// The whole frame in the middle of the screen's available area.
+void Form1::placeCentred(double outerWidth, double outerHeight) {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) {
+        twips::setWindowSize(this, outerWidth, outerHeight);
+        return;
+    }
+    const QRect area = s->availableGeometry();
+    Moduleini::WindowPlacement p{outerWidth, outerHeight, 0, 0};
+    const QRectF areaTwips(twips::fromPixelsX(area.x()), twips::fromPixelsY(area.y()),
+                           twips::fromPixelsX(area.width()), twips::fromPixelsY(area.height()));
+    p.left = areaTwips.x() + (areaTwips.width() - outerWidth) / 2;
+    p.top = areaTwips.y() + (areaTwips.height() - outerHeight) / 2;
+    p = Moduleini::FitOnScreen(p, areaTwips);
+    twips::placeWindow(this, p.left, p.top, p.width, p.height);
 }
 
 void Form1::Form_QueryUnload() {
@@ -176,6 +193,12 @@ void Form1::Form_Unload() {
 
 void Form1::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    // The window manager frames the window a moment after it is shown: the size and place asked for
+    // are corrected for the real frame then, and forgotten once they hold.
+    twips::settleFrame(this);
+    for (const int ms : {50, 200, 600, 1500})
+        QTimer::singleShot(ms, this, [this] { twips::settleFrame(this); });
+    QTimer::singleShot(3000, this, [this] { twips::forgetPlacement(this); });
     Form_Resize(); // showing the window lays it out
     // A window manager may not activate a new window (or there may be none): the first activation
     // runs once the window is on screen in any case.
@@ -187,8 +210,14 @@ void Form1::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
+void Form1::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    twips::settleFrame(this);
+}
+
 void Form1::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    twips::settleFrame(this);
     if (isVisible()) Form_Resize();
 }
 

@@ -22,6 +22,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class ShapeControl;
+namespace handout {
+struct Source;
+}
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -37,6 +40,8 @@ public:
     void Form_Unload();
     // Applies the saved size and position (and reads the saved text size) at the first activation.
     void LoadWindowSettingsIntoWindow(const QString& settingsFile);
+    // Places the window's whole frame, at this outer size, in the middle of the screen's available area.
+    void placeCentred(double outerWidth, double outerHeight);
     bool firstActivationDone = false;
 
     // ---- layout and frame (layout.cpp): the window surface, title, right-hand panel, status bar
@@ -157,9 +162,8 @@ public:
     // The captions of a title's rows, and a row chosen as the mouse chooses it (for screen readers).
     QStringList menuRowCaptions(int title) const;
     void RunMenuRow(int title, int row);
-    // The commands of the menu rows, named after the hidden native menu items.
-    void mSaveMessagestoHTMLFile_Click();
-    void mSaveMessagestoTextFile_Click();
+    // The commands of the menu rows, named after the hidden native menu items (the two exports are in
+    // export_handout.cpp).
     void mNotes_Click();
     void mAbout_Click();
     void mOverviewofKestrava_Click();
@@ -211,6 +215,15 @@ public:
     void mPasteSelectedText_Click();
     void Text2_DblClick();
 
+    // ---- exports and handout (export_handout.cpp; rules in features/export/export_writer.h and
+    // features/handout/handout_rules.h, the Handout window in features/handout/handout_window.h)
+    PictureBox* PictureStMaryMsg = nullptr; // the handout's small picture, hidden
+    void mSaveMessagestoHTMLFile_Click();
+    void mSaveMessagestoTextFile_Click();
+    void ImageHandout_Click();
+    // What a handout reads of this window: the selection, the tables, the page's font, Text2's colour.
+    handout::Source HandoutSource() const;
+
     // ---- search panel (search_panel.cpp)
     QLabel* Label1 = nullptr;        // "Search"
     QLineEdit* Text1 = nullptr;      // the search box
@@ -237,6 +250,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -259,6 +273,8 @@ private:
     void createSelection();
     void wireSelection();
     void wireCopyPaste();
+    void createExportHandout();
+    void wireExportHandout();
     void createSearchPanel();
     void createBookmarks();
     // Keys and wheel on the page; true when the event was used.

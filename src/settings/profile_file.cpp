@@ -179,17 +179,26 @@ QString ReadIni(const QString& path, const QString& section, const QString& key,
 }
 
 bool WriteIni(const QString& path, const QString& section, const QString& key, const QString& value) {
+    return WriteIniValues(path, section, {{key, value}});
+}
+
+bool WriteIniValues(const QString& path, const QString& section, const QList<IniValue>& values) {
     const QString sectionName = asCString(section);
-    const QString keyName = asCString(key);
-    const QString valueText = asCString(value);
-    if (trimBlanks(sectionName).isEmpty() || trimBlanks(keyName).isEmpty()) return false;
-    if (hasLineBreak(sectionName) || hasLineBreak(keyName) || hasLineBreak(valueText)) return false;
+    if (trimBlanks(sectionName).isEmpty() || hasLineBreak(sectionName) || values.isEmpty()) return false;
+    QList<IniValue> entries;
+    for (const IniValue& v : values) {
+        const QString keyName = asCString(v.key);
+        const QString valueText = asCString(v.value);
+        if (trimBlanks(keyName).isEmpty() || hasLineBreak(keyName) || hasLineBreak(valueText)) return false;
+        entries.append({keyName, valueText});
+    }
 
     // A file that exists but cannot be read is left alone: writing would lose what it holds.
     QByteArray bytes;
     if (QFileInfo::exists(path) && !textfile::readBytes(path, &bytes)) return false;
     profile::ProfileText file = profile::ProfileText::parse(cp1252::decode(bytes));
-    file.setValue(sectionName, keyName, valueText);
+    for (const IniValue& e : entries)
+        file.setValue(sectionName, e.key, e.value);
     return textfile::writeBytes(path, file.toBytes());
 }
 

@@ -3,6 +3,7 @@
 // comments starting with ';'. Read and written the way the Windows private-profile calls treat it, so
 // that a file edited by hand keeps everything a write does not change.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -51,5 +52,14 @@ QString ReadIni(const QString& path, const QString& section, const QString& key,
 // file exists but cannot be read or cannot be written, when the section or key name is empty, or when a
 // name or the value holds a line break (it would split the entry).
 bool WriteIni(const QString& path, const QString& section, const QString& key, const QString& value);
+
+struct IniValue {
+    QString key;
+    QString value;
+};
+// Sets several keys of one section in one write of the file, in the order given: the file holds either
+// all the old values or all the new ones. False, with the file unchanged, on any of WriteIni's reasons
+// for any of the keys.
+bool WriteIniValues(const QString& path, const QString& section, const QList<IniValue>& values);
 
 } // namespace Moduleini

@@ -83,13 +83,12 @@ WindowPlacement FitOnScreen(WindowPlacement p, QRectF availableTwips) {
 
 void SaveWindowSettings(const QString& iniPath, double width, double height, double screenWidth,
                         double screenHeight, const QLocale& locale) {
-    const auto write = [&](const char* key, double v) {
-        WriteIni(iniPath, kSettingsSection, QString::fromLatin1(key), singleToText(toSingle(v), locale));
-    };
-    write("Form1W", width);
-    write("Form1H", height);
-    write("Form1L", screenWidth / 2 - width / 2);
-    write("Form1T", screenHeight / 2 - height / 2);
+    const auto text = [&](double v) { return singleToText(toSingle(v), locale); };
+    WriteIniValues(iniPath, kSettingsSection,
+                   {{QStringLiteral("Form1W"), text(width)},
+                    {QStringLiteral("Form1H"), text(height)},
+                    {QStringLiteral("Form1L"), text(screenWidth / 2 - width / 2)},
+                    {QStringLiteral("Form1T"), text(screenHeight / 2 - height / 2)}});
 }
 
 QString singleToText(float v, const QLocale& locale) {

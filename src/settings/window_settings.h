@@ -33,7 +33,7 @@ WindowPlacement LoadWindowSettings(const QString& iniPath, WindowPlacement curre
 WindowPlacement FitOnScreen(WindowPlacement p, QRectF availableTwips);
 
 // Writes "Form1W", "Form1H", then the left and top that centre a window of that size on the screen
-// ("Form1L", "Form1T"). A failed write is ignored.
+// ("Form1L", "Form1T"), all four in one write of the file. A failed write is ignored.
 void SaveWindowSettings(const QString& iniPath, double width, double height, double screenWidth,
                         double screenHeight, const QLocale& locale);
 

@@ -25,7 +25,8 @@ TEST(NotesFile, WritesTheTextAndOneCrLfInWindows1252WhenEveryCharacterFits) {
         {QStringLiteral("break at the end\n"), "break at the end\r\n\r\n"},
         {QStringLiteral("\n\nafter two breaks"), "\r\n\r\nafter two breaks\r\n"},
         {QStringLiteral("été € Œ\u00A0!"), "\xE9t\xE9 \x80 \x8C\xA0!\r\n"},
-        {QStringLiteral("already\r\nCR LF"), "already\r\nCR LF\r\n"},
+        // A CR in the text is a character of its own, not part of a line break.
+        {QStringLiteral("a CR\r\nthen a break"), "a CR\r\r\nthen a break\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EncodeNotes(c.text), c.bytes) << c.text.toStdString();
@@ -51,6 +52,9 @@ TEST(NotesFile, EveryTextComesBackExactly) {
         QString::fromLatin1("\xEF\xBB\xBF"
                             "abc"),
         QString(QChar(0x81)) + QChar(0x9D) + QStringLiteral(" bytes with no character"),
+        QStringLiteral("a\r\nb"),
+        QStringLiteral("a lone\rCR"),
+        QStringLiteral("\uFEFFbegins with a byte-order mark"),
     };
     for (const QString& text : texts)
         EXPECT_EQ(DecodeNotes(EncodeNotes(text)), text) << text.toStdString();
@@ -72,6 +76,26 @@ TEST(NotesFile, ReadsFilesWrittenElsewhere) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecodeNotes(c.bytes), c.text) << c.bytes.toStdString();
+}
+
+// What is read, saved and read again is the same text, whatever the file held.
+TEST(NotesFile, ReadSaveReadKeepsTheText) {
+    const QByteArray files[] = {
+        "a\r\r\nb\r\n",
+        "a\rb",
+        "a\nb\r\n",
+        "\r\r\n",
+        kMark + "\xEF\xBB\xBF"
+                "begins with U+FEFF\r\n",
+        kMark + "x\r\ny",
+    };
+    for (const QByteArray& bytes : files) {
+        const QString read = DecodeNotes(bytes);
+        EXPECT_EQ(DecodeNotes(EncodeNotes(read)), read) << bytes.toStdString();
+    }
+    EXPECT_EQ(DecodeNotes(kMark + "\xEF\xBB\xBF"
+                                  "x"),
+              QStringLiteral("\uFEFFx"));
 }
 
 TEST(NotesFile, ReadsWritesAndDeletesTheFile) {

@@ -169,6 +169,21 @@ TEST_F(ProfileFile, AFailedWriteChangesNothing) {
     }
 }
 
+// The keys of one event go out in one write: the file holds all the old values or all the new ones,
+// never some of each.
+TEST_F(ProfileFile, SeveralKeysAreWrittenTogetherOrNotAtAll) {
+    put("[Settings]\r\nTxtSze=Large\r\nForm1W=9000\r\n");
+    EXPECT_TRUE(Moduleini::WriteIniValues(path(), "Settings",
+                                          {{"Form1W", "12000"}, {"Form1H", "8364"}, {"Form1L", "-15"}}));
+    EXPECT_EQ(contents(), "[Settings]\r\nTxtSze=Large\r\nForm1W=12000\r\nForm1H=8364\r\nForm1L=-15\r\n");
+
+    const QByteArray before = contents();
+    EXPECT_FALSE(Moduleini::WriteIniValues(path(), "Settings", {{"Form1W", "1"}, {"Form1H", "2\r\n"}}));
+    EXPECT_EQ(contents(), before);
+    QDir folder(dir.path());
+    EXPECT_EQ(folder.entryList(QDir::Files), QStringList{"KesvMesgs.ini"}); // no temporary file left
+}
+
 TEST_F(ProfileFile, WhatIsWrittenIsReadBack) {
     const std::pair<QString, QString> cases[] = {
         {"Medium", "Medium"},

@@ -51,3 +51,20 @@ TEST(TextFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
     QByteArray bytes;
     EXPECT_FALSE(textfile::readBytes(dir.filePath("nothing"), &bytes, &error));
 }
+
+// A write cut short leaves "name.XXXXXX" beside the file; the next start removes exactly those.
+TEST(TextFile, RemovesStaleTemporariesOfTheNamedFilesOnly) {
+    QTemporaryDir dir;
+    const QStringList present = {"KesvMesgs.ini",         "KesvMesgs.ini.aB3xY9", "KesvMesgs.ini.bak",
+                                 "Notes.Dat.Qw12Er",      "Notes.Dat.toolong1",   "Other.txt.aB3xY9",
+                                 "KesvMesgs.ini.aB3xY9.x"};
+    for (const QString& name : present) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    textfile::removeStaleTemporaries(dir.path(), {"KesvMesgs.ini", "Notes.Dat"});
+    QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"KesvMesgs.ini", "KesvMesgs.ini.aB3xY9.x", "KesvMesgs.ini.bak",
+                                 "Notes.Dat.toolong1", "Other.txt.aB3xY9"}));
+}

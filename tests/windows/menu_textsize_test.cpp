@@ -489,6 +489,9 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
     };
     ScriptedDialogs dialogs;
     ScriptedModals modals([](QDialog*) {});
+    // The two exports (File rows 1 and 2) tell where they saved the file; Cancel opens nothing.
+    dialogs.expectMessage(dialogs::Answer::Cancel);
+    dialogs.expectMessage(dialogs::Answer::Cancel);
     ReaderFixture reader;
     Form1* f = reader.form();
     for (const Case& c : cases) {
@@ -513,6 +516,7 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
     }
     closeCommandWindows();
     QCOMPARE(modals.shown, QStringList{QStringLiteral("The Holy Rosary")});
+    QCOMPARE(dialogs.messages.size(), 2);
     QCOMPARE(dialogs.unexpected, 0);
 }
 

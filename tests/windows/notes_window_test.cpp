@@ -58,6 +58,7 @@ private slots:
     void aFileThatCannotBeWrittenKeepsTheWindowAndTheText();
     void aFileThatCannotBeReadIsNotOpened();
     void notesOpenAtTheEndOfTheProgramAreSaved();
+    void unchangedNotesAreNotWrittenAndTypingAddsAtTheEnd();
 };
 
 void NotesWindowTest::init() {
@@ -328,6 +329,30 @@ void NotesWindowTest::notesOpenAtTheEndOfTheProgramAreSaved() {
     QCOMPARE(boxes.messages.size(), 1);
     QVERIFY(boxes.messages.first().text.contains(QDir::toNativeSeparators(path)));
     QCOMPARE(notes::notesWindow(), nullptr);
+    QCOMPARE(boxes.unexpected, 0);
+}
+
+// Notes closed as they were opened keep their file byte for byte, whatever it holds; the caret starts at
+// the end, so typing adds to the notes.
+void NotesWindowTest::unchangedNotesAreNotWrittenAndTypingAddsAtTheEnd() {
+    TempAppFolder folder;
+    ScriptedDialogs boxes;
+    const QString path = folder.file(notesfile::kFileName);
+    const QByteArray odd[] = {"a\rb", "a\r\r\nb\r\n", "lone\nLF",
+                              "\xEF\xBB\xBF"
+                              "bad \xC3 UTF-8\r\n"};
+    for (const QByteArray& bytes : odd) {
+        writeBytes(path, bytes);
+        notes::NotesCommand();
+        QVERIFY(notes::notesWindow()->close());
+        QCOMPARE(bytesOf(path), bytes);
+    }
+
+    writeBytes(path, "first\r\nsecond\r\n");
+    notes::NotesCommand();
+    type(text1(notes::notesWindow()), QStringLiteral(" and more"));
+    QVERIFY(notes::notesWindow()->close());
+    QCOMPARE(bytesOf(path), QByteArray("first\r\nsecond and more\r\n"));
     QCOMPARE(boxes.unexpected, 0);
 }
 

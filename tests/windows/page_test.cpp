@@ -1,4 +1,5 @@
 #include "app/message_store.h"
+#include "platform/auto_label.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
@@ -7,6 +8,8 @@
 #include "windows/reader_fixture.h"
 
 #include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
@@ -23,7 +26,48 @@ private slots:
     void aWindowResizedTooSmallForItsPanelsRecovers();
     void badSettingsFilesOpenASaneWindow_data();
     void badSettingsFilesOpenASaneWindow();
+    void yearLinesAreBoldAndTheEndOfTheTextHasNoBox();
+    void theClosingLineIsDrawnCentredUnderThePicture();
+    void theWrapWidthIsMeasuredAgainstTheDesignWidth();
+    void theTrackLengthFollowsTheDesignGeometry();
 };
+
+namespace {
+// Pixels of the page's text colour (#000040) and the darker anti-aliased ones around it, in a band.
+int inkIn(const QImage& image, const QRect& band) {
+    int n = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() < 110 && c.green() < 110) ++n;
+        }
+    return n;
+}
+// Leftmost and rightmost column with ink in a band, or (-1, -1).
+std::pair<int, int> inkColumns(const QImage& image, const QRect& band) {
+    int left = -1, right = -1;
+    for (int x = band.left(); x <= band.right(); ++x)
+        if (inkIn(image, QRect(x, band.top(), 1, band.height())) > 0) {
+            if (left < 0) left = x;
+            right = x;
+        }
+    return {left, right};
+}
+// The same text drawn by hand, black on white, in a font of the page's family.
+int inkOfText(const QString& text, int points, bool bold) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    QImage image(400, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(QColor(0, 0, 0x40));
+    p.drawText(5, 30, text);
+    p.end();
+    return inkIn(image, image.rect());
+}
+} // namespace
 
 void PageTest::thumbFollowsTheTopLine() {
     ReaderFixture reader;
@@ -171,6 +215,18 @@ void PageTest::windowReopensAtItsSavedSizeCentred() {
     const QRect screen = f->screen()->geometry();
     const QRect frame = f->frameGeometry();
     QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 2);
+    QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 2);
+
+    // Closed and reopened again and again without being touched, it comes back exactly.
+    const QRect first = f->frameGeometry();
+    const QSize client = f->size();
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        reader.restart();
+        f = reader.form();
+        QCOMPARE(f->frameGeometry(), first);
+        QCOMPARE(f->size(), client);
+        QCOMPARE(twips::windowWidth(f), 9000.0);
+    }
 }
 
 void PageTest::badSettingsFilesOpenASaneWindow_data() {
@@ -197,6 +253,85 @@ void PageTest::badSettingsFilesOpenASaneWindow() {
     QVERIFY(f->frameGeometry().width() <= qMax(area.width(), twips::toPixelsX(7000)));
     QVERIFY(area.intersects(f->frameGeometry()));
     QVERIFY(f->linesPerPage > 0);
+}
+
+// "1984", the first line, prints bold; the NUL that ends the text draws nothing after the last line.
+void PageTest::yearLinesAreBoldAndTheEndOfTheTextHasNoBox() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    f->topLine = 1;
+    f->DrawPage();
+    const int rowPx = twips::toPixelsY(f->lineHeight);
+    const QImage page = f->PictureMessages->image();
+    const int yearInk = inkIn(page, QRect(0, 0, 200, rowPx));
+    const int regular = inkOfText(QStringLiteral("1984"), 12, false);
+    const int bold = inkOfText(QStringLiteral("1984"), 12, true);
+    QVERIFY2(qAbs(yearInk - bold) < qAbs(yearInk - regular),
+             qPrintable(QStringLiteral("ink %1, bold %2, regular %3").arg(yearInk).arg(bold).arg(regular)));
+
+    const MessageStore& store = messageStore();
+    QVERIFY(store.line(store.count).endsWith(QChar(0)));
+    f->topLine = store.count;
+    f->DrawPage();
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(12);
+    QString shown = store.line(store.count);
+    shown.chop(1);
+    const int textEnd = twips::toPixelsX(100) + QFontMetrics(font).horizontalAdvance(shown.trimmed());
+    const QImage end = f->PictureMessages->image();
+    QVERIFY(inkIn(end, QRect(twips::toPixelsX(100), 0, 100, rowPx)) > 0);
+    QCOMPARE(inkIn(end, QRect(textEnd + 2, 0, 40, rowPx)), 0);
+}
+
+// After the last line: the rules, the picture, then string 108 in italics, 11 points, centred in the
+// text area.
+void PageTest::theClosingLineIsDrawnCentredUnderThePicture() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    f->topLine = messageStore().count;
+    f->DrawPage();
+    const double pictureHeight = twips::fromPixelsY(f->Picture1->picture().height());
+    const double textTop = f->lineHeight + 720 + pictureHeight + 100;
+    const QRect band(0, twips::toPixelsY(textTop), twips::toPixelsX(f->textAreaWidth()), 24);
+    const auto [left, right] = inkColumns(f->PictureMessages->image(), band);
+    QVERIFY2(left > 0, "the closing line is not drawn");
+    QFont italic(QStringLiteral("Times New Roman"));
+    italic.setPointSizeF(11);
+    italic.setItalic(true);
+    const int width =
+        QFontMetrics(italic).horizontalAdvance(QStringLiteral("Je Suis  Le Chemin  La Vérité  et La Vie"));
+    QVERIFY2(qAbs((right - left + 1) - width) <= 4,
+             qPrintable(QStringLiteral("%1 wide, %2 expected").arg(right - left + 1).arg(width)));
+    const double centre = twips::toPixelsX(f->textAreaWidth()) / 2.0;
+    QVERIFY2(qAbs((left + right) / 2.0 - centre) <= 3,
+             qPrintable(QStringLiteral("centre %1, expected %2").arg((left + right) / 2.0).arg(centre)));
+}
+
+// The wrap width is the count of characters of "Label3" and the d's that reach the design width less
+// 1200 twips in Times New Roman 14.4 points, however the window is sized later.
+void PageTest::theWrapWidthIsMeasuredAgainstTheDesignWidth() {
+    ReaderFixture reader;
+    QFont ruler(QStringLiteral("Times New Roman"));
+    ruler.setPointSizeF(14.4);
+    const QFontMetrics fm(ruler);
+    const double targetPx = (11784.0 - 700 - 500) / 15;
+    QString caption = QStringLiteral("Label3");
+    do
+        caption += u'd';
+    while (fm.horizontalAdvance(caption) < targetPx);
+    QCOMPARE(reader.form()->LabelWidth->caption().size(), caption.size());
+}
+
+// The thumb travels the scroll bar's height less 718 twips: the arrows, the thumb and the gaps.
+void PageTest::theTrackLengthFollowsTheDesignGeometry() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    const double clientHeight = f->height() * 15.0;
+    const double pageTop = 375 + 75 + 648 + 175; // menu bar, gap, title, gap
+    const double containerHeight = clientHeight - pageTop - 300 - 100;
+    QVERIFY2(qAbs(f->trackLength - (containerHeight - 718)) <= 15,
+             qPrintable(QStringLiteral("%1 against %2").arg(f->trackLength).arg(containerHeight - 718)));
+    QCOMPARE(f->trackTop, 280.0);
 }
 
 QTEST_MAIN(PageTest)

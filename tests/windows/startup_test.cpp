@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -19,6 +20,7 @@ class StartupTest : public QObject {
 private slots:
     void splashStaysTwoSecondsThenTheReaderOpens();
     void theLinkTurnsBoldUnderTheMouseAndOpensTheSite();
+    void closingTheSplashEarlyStillOpensTheReader();
 };
 
 void StartupTest::splashStaysTwoSecondsThenTheReaderOpens() {
@@ -41,8 +43,16 @@ void StartupTest::splashStaysTwoSecondsThenTheReaderOpens() {
     QCOMPARE(splash->Label2->text(), QStringLiteral("Dédié pour"));
     QCOMPARE(splash->Label10->text(), QStringLiteral("Notre Dame Messages - Kestrava"));
     QVERIFY(splash->Label1->text().startsWith(QStringLiteral("V 2022.1")));
-    // The gradient runs from dark at the bottom to light at the top of the window.
-    QVERIFY(splash->Surface->Point(100, 100).blue() >= splash->Surface->Point(100, 4000).blue());
+    // The gradient runs from dark at the bottom to light at the top of the window: Shade(v) with v from
+    // 280 at the bottom growing by 0.008 a twip upwards; red and green are three quarters of the level.
+    const double outerHeight = 5268;
+    for (const double y : {100.0, 2000.0, 4000.0}) {
+        const double v = 280 + 0.008 * (outerHeight - y);
+        const QColor c = splash->Surface->Point(100, y);
+        QVERIFY2(qAbs(c.red() - 0.75 * v) <= 3 && qAbs(c.green() - 0.75 * v) <= 3,
+                 qPrintable(QStringLiteral("y %1: %2").arg(y).arg(c.name())));
+        QCOMPARE(c.blue(), 255);
+    }
 
     // The build replaces the stale file; after the hand-over none is left.
     QTRY_VERIFY_WITH_TIMEOUT(Module1::splashDone, 10000);
@@ -80,6 +90,34 @@ void StartupTest::theLinkTurnsBoldUnderTheMouseAndOpensTheSite() {
     QTest::mouseClick(window.Label9, Qt::LeftButton);
     QCOMPARE(opened, QStringList{Form4::webSite()});
     shell::setOpener({});
+}
+
+// A user who closes the splash window during the wait still gets the reader, and no temporary file
+// is left; the stale temporary file of an interrupted settings write is gone too.
+void StartupTest::closingTheSplashEarlyStillOpensTheReader() {
+    Module1::splashDone = false;
+    QTemporaryDir exeFolder;
+    const QString staleIni = exeFolder.filePath(QStringLiteral("KesvMesgs.ini.x1Y2z3"));
+    {
+        QFile f(staleIni);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    ScriptedDialogs boxes;
+    Module1::Main(exeFolder.path());
+    QVERIFY(!QFile::exists(staleIni));
+    Form4* splash = Module1::splashWindow();
+    QVERIFY(splash->isVisible());
+    QVERIFY(splash->close());
+    // Until the reader window is up, closing the last window must not end the program.
+    QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+
+    QTRY_VERIFY_WITH_TIMEOUT(Module1::splashDone, 10000);
+    Form1* reader = Module1::readerWindow();
+    QVERIFY(reader->isVisible());
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    QVERIFY(!QFile::exists(exeFolder.filePath(QStringLiteral("~KesvMessages"))));
+    QCOMPARE(boxes.unexpected, 0);
+    delete reader;
 }
 
 QTEST_MAIN(StartupTest)

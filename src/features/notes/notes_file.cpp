@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace {
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
@@ -13,8 +14,9 @@ const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 namespace notesfile {
 
 QByteArray EncodeNotes(const QString& text) {
+    // Only LF is a line break of the text; a CR is a character of its own and stays one, so that what is
+    // read back is what was written.
     QString fileText = text;
-    fileText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     fileText.replace(u'\n', QStringLiteral("\r\n"));
     fileText += QStringLiteral("\r\n");
     // Notes that begin with the three characters whose Windows-1252 bytes spell the mark would be read
@@ -27,8 +29,14 @@ QByteArray EncodeNotes(const QString& text) {
 }
 
 QString DecodeNotes(const QByteArray& bytes) {
-    QString text =
-        bytes.startsWith(kUtf8Mark) ? QString::fromUtf8(bytes.mid(kUtf8Mark.size())) : cp1252::decode(bytes);
+    // Only the file's own mark is taken off: a U+FEFF that begins the notes is part of them.
+    QString text;
+    if (bytes.startsWith(kUtf8Mark)) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        text = utf8(bytes.mid(kUtf8Mark.size()));
+    } else {
+        text = cp1252::decode(bytes);
+    }
     if (text.endsWith(QStringLiteral("\r\n"))) text.chop(2);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;

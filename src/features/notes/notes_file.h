@@ -11,10 +11,12 @@ namespace notesfile {
 // The file's name in the app folder; address it through appfolder::file.
 inline const QString kFileName = QStringLiteral("Notes.Dat");
 
-// The file's bytes for a notes text whose line breaks are LF (as the editor gives them).
+// The file's bytes for a notes text whose line breaks are LF (as the editor gives them); any CR in the
+// text is kept as a character.
 QByteArray EncodeNotes(const QString& text);
 
-// The notes text in a file's bytes: a final CR LF dropped, CR LF line breaks turned into LF.
+// The notes text in a file's bytes: a final CR LF dropped, CR LF line breaks turned into LF. Decoding
+// what EncodeNotes gave returns the same text.
 QString DecodeNotes(const QByteArray& bytes);
 
 // Reads the notes file. False with *error (the reason, without the file name) when it cannot be read.

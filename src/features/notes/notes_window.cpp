@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 
 namespace {
 constexpr double kOuterWidth = 8592;
@@ -124,6 +125,11 @@ QString Form3::text() const {
 // is reported with its name and the reason; the user may try again. False when the user gave up.
 bool Form3::saveNotes(bool atExit) {
     const QString notesText = text();
+    // Notes left as they were opened are not written again: the file keeps its bytes exactly.
+    if (notesText == openedText_) {
+        globals::notesMode = false;
+        return true;
+    }
     for (;;) {
         QString error;
         QString what;
@@ -218,6 +224,9 @@ void NotesCommand() {
     Form3* window = createWindow();
     window->setBackColour(globals::windowBackgroundColour);
     if (exists) window->Text1->setPlainText(text);
+    window->markOpened();
+    // Typing adds to the notes.
+    window->Text1->moveCursor(QTextCursor::End);
     window->setWindowTitle(kNotesCaption);
     globals::notesMode = true;
     showForTyping(window);

@@ -27,6 +27,8 @@ public:
     void setBackColour(const QColor& colour);
     // Text1's text with its line breaks as LF and every other character as typed.
     QString text() const;
+    // Remembers the text shown now as the notes as opened; closing saves only a changed text.
+    void markOpened() { openedText_ = text(); }
 
     QPlainTextEdit* Text1 = nullptr;
 
@@ -36,6 +38,7 @@ protected:
 
 private:
     bool saveNotes(bool atExit);
+    QString openedText_; // the notes as they were opened
     bool closingAtExit_ = false;
 };
 

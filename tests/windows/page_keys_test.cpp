@@ -1,0 +1,209 @@
+// The page by keyboard and wheel, the text sizes by Ctrl+wheel and the zoom keys, and what a screen
+// reader sees of the page and the drawn menu bar.
+#include "app/message_store.h"
+#include "platform/auto_label.h"
+#include "platform/clipboard.h"
+#include "platform/image_control.h"
+#include "platform/picture_box.h"
+#include "platform/twips.h"
+#include "reader/reader_window.h"
+#include "windows/reader_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleHints>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+void wheel(QWidget* target, int angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent e(at, target->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, modifiers,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &e);
+}
+
+// Clicks the page (which gives it the keyboard), then presses a key there.
+void key(Form1* f, int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(f->PictureMessages, static_cast<Qt::Key>(k), modifiers);
+}
+
+QString iniText(const ReaderFixture& reader) {
+    QFile f(reader.folder().file(QStringLiteral("KesvMesgs.ini")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+} // namespace
+
+class PageKeysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void clickingThePageGivesItTheKeyboard();
+    void keysMoveThePage();
+    void theWheelScrollsByTheDesktopsStep();
+    void ctrlWheelAndZoomKeysStepThroughTheSizes();
+    void ctrlCCopiesAndCtrlFGoesToTheSearchBox();
+    void aScreenReaderReadsThePageAndTheMenus();
+    void resizingClosesTheMenus();
+};
+
+void PageKeysTest::clickingThePageGivesItTheKeyboard() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    f->activateWindow();
+    QTest::mouseClick(f->PictureMessages, Qt::LeftButton, {}, QPoint(200, 40));
+    QTRY_VERIFY(f->PictureMessages->hasFocus());
+}
+
+void PageKeysTest::keysMoveThePage() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    const int perPage = f->linesPerPage;
+    QVERIFY(perPage > 5);
+    key(f, Qt::Key_Down);
+    key(f, Qt::Key_Down);
+    QCOMPARE(f->topLine, 3);
+    key(f, Qt::Key_Up);
+    QCOMPARE(f->topLine, 2);
+    // A page step keeps the last line of one page as the first of the next, as the track does.
+    key(f, Qt::Key_PageDown);
+    QCOMPARE(f->topLine, 2 + perPage);
+    key(f, Qt::Key_PageUp);
+    QCOMPARE(f->topLine, 2);
+    key(f, Qt::Key_PageUp);
+    QCOMPARE(f->topLine, 1);
+    key(f, Qt::Key_Up);
+    QCOMPARE(f->topLine, 1);
+    key(f, Qt::Key_End);
+    QCOMPARE(f->topLine, messageStore().count);
+    QVERIFY(f->endShown);
+    key(f, Qt::Key_PageDown); // the end is on the page: nothing further
+    key(f, Qt::Key_Down);
+    QCOMPARE(f->topLine, messageStore().count);
+    key(f, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(f->topLine, 1);
+    key(f, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(f->topLine, messageStore().count);
+}
+
+void PageKeysTest::theWheelScrollsByTheDesktopsStep() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    const int step = QApplication::styleHints()->wheelScrollLines();
+    QVERIFY(step > 0);
+    wheel(f->PictureMessages, -120); // one notch towards the user: down the text
+    QCOMPARE(f->topLine, 1 + step);
+    wheel(f->PictureMessages, -120);
+    wheel(f->PictureMessages, 120);
+    QCOMPARE(f->topLine, 1 + step);
+    // A high-resolution wheel or a touchpad turns by parts of a notch; they add up.
+    for (int i = 0; i < 4; ++i)
+        wheel(f->PictureMessages, -30);
+    QCOMPARE(f->topLine, 1 + 2 * step);
+    wheel(f->PictureMessages, 120 * 50);
+    QCOMPARE(f->topLine, 1);
+    // Over the scroll bar too.
+    wheel(f->PictureScrollContainer, -120);
+    QCOMPARE(f->topLine, 1 + step);
+}
+
+void PageKeysTest::ctrlWheelAndZoomKeysStepThroughTheSizes() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    QCOMPARE(f->fontSize, 12);
+    const int top = 40;
+    f->topLine = top;
+    f->DrawPage();
+    wheel(f->PictureMessages, 120, Qt::ControlModifier);
+    QCOMPARE(f->fontSize, 13);
+    QVERIFY(f->mMediumChecked);
+    QCOMPARE(f->topLine, top);
+    QVERIFY(iniText(reader).contains(QStringLiteral("TxtSze=Medium")));
+    key(f, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(f->fontSize, 14);
+    key(f, Qt::Key_Plus, Qt::ControlModifier); // Large is the largest
+    QCOMPARE(f->fontSize, 14);
+    QVERIFY(iniText(reader).contains(QStringLiteral("TxtSze=Large")));
+    key(f, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(f->fontSize, 13);
+    wheel(f->PictureMessages, -120, Qt::ControlModifier);
+    wheel(f->PictureMessages, -120, Qt::ControlModifier);
+    QCOMPARE(f->fontSize, 12);
+    QVERIFY(iniText(reader).contains(QStringLiteral("TxtSze=Small")));
+    QCOMPARE(f->topLine, top);
+    // The check mark follows, as when the size is chosen on the panel.
+    QCOMPARE(twips::top(f->Image3[0]),
+             twips::top(f->Label8[0]) + twips::height(f->Label8[0]) / 2 - twips::height(f->Image3[0]) / 2);
+}
+
+void PageKeysTest::ctrlCCopiesAndCtrlFGoesToTheSearchBox() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    f->show();
+    f->activateWindow();
+    QTest::mouseClick(f->PictureMessages, Qt::LeftButton, {},
+                      QPoint(200, twips::toPixelsY(f->lineHeight) / 2));
+    clipboard::clear();
+    key(f, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard::text(), messageStore().line(1).trimmed());
+    key(f, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(f->Text1->hasFocus());
+}
+
+void PageKeysTest::aScreenReaderReadsThePageAndTheMenus() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f);
+    QVERIFY(window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Messages de Kestrava"));
+
+    f->topLine = 5;
+    f->DrawPage();
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(f->PictureMessages);
+    QVERIFY(page);
+    QAccessibleTextInterface* text = page->textInterface();
+    QVERIFY(text);
+    const QString all = text->text(0, text->characterCount());
+    const QStringList rows = all.split(u'\n');
+    QCOMPARE(rows.size(), f->linesPerPage + 1);
+    QCOMPARE(rows.first(), messageStore().line(5).trimmed());
+    QCOMPARE(rows.last(), messageStore().line(5 + f->linesPerPage).trimmed());
+    QVERIFY(!all.contains(QChar(0)));
+
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f->PictureMenu);
+    QVERIFY(bar);
+    QCOMPARE(bar->role(), QAccessible::MenuBar);
+    QCOMPARE(bar->childCount(), 3);
+    QAccessibleInterface* file = bar->child(0);
+    QCOMPARE(file->role(), QAccessible::MenuItem);
+    QCOMPARE(file->text(QAccessible::Name), QStringLiteral("File"));
+    QCOMPARE(file->childCount(), 5);
+    QAccessibleInterface* view = bar->child(1);
+    QCOMPARE(view->childCount(), 4);
+    QAccessibleInterface* hide = view->child(1);
+    QCOMPARE(hide->text(QAccessible::Name), QStringLiteral("Hide/Show Picture"));
+    QVERIFY(hide->actionInterface());
+    QVERIFY(f->PictureMessages->hasPicture());
+    hide->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!f->PictureMessages->hasPicture()); // the row's command ran
+    QCOMPARE(f->openMenu, 999);                 // and the menu closed, as after a click
+}
+
+void PageKeysTest::resizingClosesTheMenus() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    QTest::mouseMove(f->LabelMenu[0], QPoint(5, 5));
+    QTRY_VERIFY(f->Picture4->isVisible());
+    f->ImageMenu_MouseMove(0);
+    f->resize(f->width() + 40, f->height() + 30);
+    QVERIFY(f->Picture4->isHidden());
+    QVERIFY(f->Picture6->isHidden());
+    QCOMPARE(f->openMenu, 999);
+}
+
+QTEST_MAIN(PageKeysTest)
+#include "page_keys_test.moc"
