@@ -1,6 +1,7 @@
 #include "app/splash_picture.h"
 
 #include "platform/design_look.h"
+#include "platform/device_scale.h"
 #include "platform/twips.h"
 
 #include <QLinearGradient>
@@ -8,17 +9,17 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-QImage drawSplashPicture() {
+QImage drawSplashPicture(qreal ratio) {
     const int w = twips::toPixelsX(1680);
     const int h = twips::toPixelsY(2316);
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image = devicescale::blankImage(QSize(w, h), ratio, QImage::Format_RGB32, design::kInk);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
     QLinearGradient sky(0, 0, 0, h);
     sky.setColorAt(0, design::kInk);
     sky.setColorAt(1, design::kLavender);
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRect(0, 0, w, h), sky);
 
     // A halo of light behind the head.
     const QPointF head(w / 2.0, h * 0.27);

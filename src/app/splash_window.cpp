@@ -5,6 +5,7 @@
 #include "app/web_site.h"
 #include "platform/clock.h"
 #include "platform/design_look.h"
+#include "platform/device_scale.h"
 #include "platform/picture_box.h"
 #include "platform/resources.h"
 #include "platform/shell_open.h"
@@ -52,13 +53,14 @@ Form4::Form4(QWidget* parent)
     resize(width(), std::max(height(), twips::toPixelsY(kLinkBottom)));
     setFixedSize(size());
     twips::centreOnScreen(this);
+    new ScaleWatch(this, nullptr); // its pictures drawn again on a screen of another scale
 
     Surface = new PictureBox(this, QStringLiteral("Form4Surface"));
     Surface->setGeometry(rect());
     Surface->setBackColor(design::kBack);
 
     Picture1 = new PictureBox(Surface, QStringLiteral("Picture1"));
-    Picture1->setPicture(drawSplashPicture());
+    Picture1->setDrawnPicture(drawSplashPicture);
     Picture1->autoSizeToPicture();
 
     Label2 = makeLabel(Surface, "Label2", true, 60, 3090, 3870, 195);

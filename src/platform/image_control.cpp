@@ -10,14 +10,29 @@ ImageControl::ImageControl(QWidget* parent, const QString& name) : MouseControl(
 }
 
 void ImageControl::setPicture(const QImage& picture) {
+    drawer_ = nullptr;
     picture_ = picture;
     update();
 }
 
+void ImageControl::setDrawnPicture(const PictureDrawer& drawer) {
+    drawer_ = drawer;
+    picture_ = drawer_(devicePixelRatioF());
+    update();
+}
+
+bool ImageControl::refreshScale() {
+    if (!drawer_ || picture_.devicePixelRatio() == devicePixelRatioF()) return false;
+    picture_ = drawer_(devicePixelRatioF());
+    update();
+    return true;
+}
+
 void ImageControl::autoSize() {
     if (picture_.isNull()) return;
-    twips::setWidth(this, twips::fromPixelsX(picture_.width() + (border_ ? 2 : 0)));
-    twips::setHeight(this, twips::fromPixelsY(picture_.height() + (border_ ? 2 : 0)));
+    const QSize own = devicescale::logicalSize(picture_);
+    twips::setWidth(this, twips::fromPixelsX(own.width() + (border_ ? 2 : 0)));
+    twips::setHeight(this, twips::fromPixelsY(own.height() + (border_ ? 2 : 0)));
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {
@@ -28,7 +43,11 @@ void ImageControl::paintEvent(QPaintEvent*) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawImage(inner, picture_);
         } else {
-            p.drawImage(inner.topLeft(), picture_);
+            // A picture kept at another ratio than the screen's (a copy made before a change of scale) is
+            // reduced or enlarged smoothly.
+            p.setRenderHint(QPainter::SmoothPixmapTransform,
+                            picture_.devicePixelRatio() != devicePixelRatioF());
+            p.drawImage(QRect(inner.topLeft(), devicescale::logicalSize(picture_)), picture_);
         }
     }
     if (border_) {
@@ -47,12 +66,15 @@ void ShapeControl::paintEvent(QPaintEvent*) {
     if (maskOver_) {
         // What lies beneath, ANDed with the fill colour.
         const QRect beneath(maskOver_->mapFrom(parentWidget(), pos()), size());
-        QImage tinted = maskOver_->image().copy(beneath);
+        QImage tinted = maskOver_->imagePart(beneath);
+        const qreal ratio = tinted.devicePixelRatio();
+        tinted.setDevicePixelRatio(1); // ANDed pixel for pixel
         QPainter t(&tinted);
         t.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         t.fillRect(tinted.rect(), fill_);
         t.end();
-        p.drawImage(0, 0, tinted);
+        tinted.setDevicePixelRatio(ratio);
+        p.drawImage(rect(), tinted);
     } else {
         p.fillRect(rect(), fill_);
     }

@@ -2,7 +2,8 @@
 // Small lightweight controls placed in twips: an image (with or without a picture, optionally with a
 // single border) that reports mouse events, and a shape (a filled rectangle or a
 // line). A shape can tint what lies beneath it like a mask pen: a bitwise AND of its colour with the
-// pixels of the surface below.
+// pixels of the surface below. Pictures kept at a device pixel ratio show at their logical size.
+#include "platform/device_scale.h"
 #include "platform/mouse_control.h"
 
 #include <QColor>
@@ -16,7 +17,12 @@ public:
     explicit ImageControl(QWidget* parent, const QString& name = QString());
 
     void setPicture(const QImage& picture);
+    // A picture that the program draws: drawn at the control's device pixel ratio, and again when that
+    // changes.
+    void setDrawnPicture(const PictureDrawer& drawer);
     const QImage& picture() const { return picture_; }
+    // Draws a drawn picture again when the control's ratio has changed; returns whether it did.
+    bool refreshScale();
     // Sizes the control to its picture.
     void autoSize();
     void setBorderSingle(bool on) {
@@ -35,6 +41,7 @@ protected:
 
 private:
     QImage picture_;
+    PictureDrawer drawer_;
     bool border_ = false;
     bool stretch_ = false;
 };

@@ -6,15 +6,33 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <cmath>
+
+namespace {
+// Draws an image at its own logical size from the top left.
+void drawLogical(QPainter& p, const QImage& image) {
+    p.drawImage(QRect(QPoint(0, 0), devicescale::logicalSize(image)), image);
+}
+
+// The device pixel under a twips position: the rounding of logical pixels, at the finer grain.
+int deviceX(double tw, qreal ratio) {
+    return static_cast<int>(std::floor(tw / twips::perPixelX() * ratio + 0.5));
+}
+int deviceY(double tw, qreal ratio) {
+    return static_cast<int>(std::floor(tw / twips::perPixelY() * ratio + 0.5));
+}
+} // namespace
+
 PictureBox::PictureBox(QWidget* parent, const QString& name) : MouseControl(parent, name) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    scale_ = devicePixelRatioF();
     font_ = QFont(QStringLiteral("Arial"));
     font_.setPointSizeF(8.25);
 }
 
 void PictureBox::setBackColor(const QColor& c) {
     backColor_ = c;
-    if (!sourcePicture_.isNull() && sourcePicture_.hasAlphaChannel()) setPicture(sourcePicture_);
+    if (!sourcePicture_.isNull() && sourcePicture_.hasAlphaChannel()) applyPicture(sourcePicture_);
     // Changing the back colour of a surface clears it, as it always has.
     Cls();
 }
@@ -27,25 +45,37 @@ void PictureBox::setFontSize(double points) {
 }
 
 void PictureBox::ensureImageSize() {
-    const QSize want = size().expandedTo(QSize(1, 1));
-    if (image_.size() == want) return;
-    QImage grown(want, QImage::Format_RGB32);
-    grown.fill(backColor_);
+    const QSize logical = size().expandedTo(QSize(1, 1));
+    if (image_.size() == devicescale::devicePixels(logical, scale_) && image_.devicePixelRatio() == scale_)
+        return;
+    QImage grown = devicescale::blankImage(logical, scale_, QImage::Format_RGB32, backColor_);
     QPainter p(&grown);
-    if (!picture_.isNull()) p.drawImage(0, 0, picture_);
-    if (!image_.isNull()) p.drawImage(0, 0, image_);
+    if (!picture_.isNull()) drawLogical(p, picture_);
+    if (!image_.isNull()) drawLogical(p, image_);
     image_ = grown;
+}
+
+bool PictureBox::refreshScale() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == scale_) return false;
+    scale_ = ratio;
+    if (drawer_)
+        applyPicture(drawer_(scale_));
+    else
+        ensureImageSize();
+    update();
+    return true;
 }
 
 void PictureBox::Cls() {
     ensureImageSize();
-    if (picture_.size() == image_.size()) {
+    if (picture_.size() == image_.size() && picture_.devicePixelRatio() == image_.devicePixelRatio()) {
         image_ = picture_; // shared until the next drawing detaches it: one copy instead of fill and paint
     } else {
         image_.fill(backColor_);
         if (!picture_.isNull()) {
             QPainter p(&image_);
-            p.drawImage(0, 0, picture_);
+            drawLogical(p, picture_);
         }
     }
     currentX = 0;
@@ -105,6 +135,10 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& 
         pen.setWidth(drawWidth_);
         pen.setCapStyle(Qt::SquareCap);
         p.setPen(pen);
+        // At a ratio of 1 a pen of odd width on whole coordinates fills the pixels to the right of and
+        // below the line. At other ratios the pen is centred on those logical pixels, so that a rule
+        // covers the same logical pixels at every scale.
+        if (scale_ != 1 && drawWidth_ % 2 != 0) p.translate(0.5, 0.5);
         if (kind == LineKind::Box)
             p.drawRect(QRect(a, b).normalized().adjusted(0, 0, -1, -1));
         else
@@ -118,8 +152,9 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& 
 void PictureBox::PaintPicture(const QImage& picture, double x, double y, double width, double height) {
     if (picture.isNull()) return;
     ensureImageSize();
-    const double w = width != 0 ? width : twips::fromPixelsX(picture.width());
-    const double h = height != 0 ? height : twips::fromPixelsY(picture.height());
+    const QSize own = devicescale::logicalSize(picture);
+    const double w = width != 0 ? width : twips::fromPixelsX(own.width());
+    const double h = height != 0 ? height : twips::fromPixelsY(own.height());
     const QImage source = w < 0 ? picture.mirrored(true, false) : picture;
     const double left = w < 0 ? x + w : x;
     const QRect target(twips::toPixelsX(left), twips::toPixelsY(y), twips::toPixelsX(std::abs(w)),
@@ -133,20 +168,29 @@ void PictureBox::PaintPicture(const QImage& picture, double x, double y, double 
 void PictureBox::GradientLines(bool rows, double from, double to, double crossFrom, double crossTo,
                                const std::function<QColor(int)>& colourOf) {
     ensureImageSize();
-    QPainter p(&image_);
     const int step = to >= from ? 1 : -1;
     const int count = static_cast<int>(std::floor(std::abs(to - from))) + 1;
-    auto pixelOf = [rows](double pos) { return rows ? twips::toPixelsY(pos) : twips::toPixelsX(pos); };
-    const int c1 = rows ? twips::toPixelsX(crossFrom) : twips::toPixelsY(crossFrom);
-    const int c2 = rows ? twips::toPixelsX(crossTo) : twips::toPixelsY(crossTo);
+    const qreal r = scale_;
+    auto pixelOf = [rows, r](double pos) { return rows ? deviceY(pos, r) : deviceX(pos, r); };
+    // Across, a line covers the logical pixels from the one of crossFrom to the one of crossTo.
+    const int l1 = rows ? twips::toPixelsX(crossFrom) : twips::toPixelsY(crossFrom);
+    const int l2 = rows ? twips::toPixelsX(crossTo) : twips::toPixelsY(crossTo);
+    const int along = rows ? image_.height() : image_.width();
+    const int across = rows ? image_.width() : image_.height();
+    const int c1 = std::clamp(devicescale::devicePixels(std::min(l1, l2), r), 0, across);
+    const int c2 = std::min(across, devicescale::devicePixels(std::max(l1, l2) + 1, r)); // past the last
     for (int k = 0; k < count; ++k) {
         const int px = pixelOf(from + k * step);
         if (k + 1 < count && pixelOf(from + (k + 1) * step) == px) continue;
-        p.setPen(colourOf(k));
-        if (rows)
-            p.drawLine(c1, px, c2, px);
-        else
-            p.drawLine(px, c1, px, c2);
+        if (px < 0 || px >= along) continue;
+        const QRgb colour = colourOf(k).rgb();
+        if (rows) {
+            auto* line = reinterpret_cast<QRgb*>(image_.scanLine(px));
+            std::fill(line + c1, line + std::max(c1, c2), colour);
+        } else {
+            for (int c = c1; c < c2; ++c)
+                reinterpret_cast<QRgb*>(image_.scanLine(c))[px] = colour;
+        }
     }
     update();
     if (count > 0) {
@@ -156,9 +200,18 @@ void PictureBox::GradientLines(bool rows, double from, double to, double crossFr
 }
 
 QColor PictureBox::Point(double x, double y) const {
-    const QPoint at = twips::toPixels(x, y);
+    const QPoint at(deviceX(x, scale_), deviceY(y, scale_));
     if (!image_.rect().contains(at)) return {};
     return image_.pixelColor(at);
+}
+
+QImage PictureBox::imagePart(const QRect& logical) const {
+    const qreal r = image_.devicePixelRatio();
+    QImage part = image_.copy(
+        devicescale::devicePixels(logical.x(), r), devicescale::devicePixels(logical.y(), r),
+        devicescale::devicePixels(logical.width(), r), devicescale::devicePixels(logical.height(), r));
+    part.setDevicePixelRatio(r);
+    return part;
 }
 
 void PictureBox::MaskRect(double x, double y, double width, double height, const QColor& color) {
@@ -170,10 +223,21 @@ void PictureBox::MaskRect(double x, double y, double width, double height, const
 }
 
 void PictureBox::setPicture(const QImage& picture) {
+    drawer_ = nullptr;
+    applyPicture(picture);
+}
+
+void PictureBox::setDrawnPicture(const PictureDrawer& drawer) {
+    drawer_ = drawer;
+    applyPicture(drawer_(scale_));
+}
+
+void PictureBox::applyPicture(const QImage& picture) {
     // Transparent parts of a picture show the surface's back colour.
     sourcePicture_ = picture;
     if (picture.hasAlphaChannel()) {
         QImage opaque(picture.size(), QImage::Format_RGB32);
+        opaque.setDevicePixelRatio(picture.devicePixelRatio());
         opaque.fill(backColor_);
         QPainter p(&opaque);
         p.drawImage(0, 0, picture);
@@ -187,17 +251,20 @@ void PictureBox::setPicture(const QImage& picture) {
 void PictureBox::clearPicture() {
     picture_ = QImage();
     sourcePicture_ = QImage();
+    drawer_ = nullptr;
 }
 
 void PictureBox::autoSizeToPicture() {
     if (picture_.isNull()) return;
-    twips::setWidth(this, twips::fromPixelsX(picture_.width()));
-    twips::setHeight(this, twips::fromPixelsY(picture_.height()));
+    const QSize own = pictureSize();
+    twips::setWidth(this, twips::fromPixelsX(own.width()));
+    twips::setHeight(this, twips::fromPixelsY(own.height()));
 }
 
 bool PictureBox::SavePicture(const QString& path, QString* error) const {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image_.save(&file, "BMP") || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !devicescale::atRatioOne(image_).save(&file, "BMP") ||
+        !file.commit()) {
         if (error) *error = file.errorString();
         return false;
     }
@@ -212,7 +279,7 @@ void PictureBox::setBorderSingle(bool on) {
 void PictureBox::paintEvent(QPaintEvent*) {
     ensureImageSize();
     QPainter p(this);
-    p.drawImage(0, 0, image_);
+    drawLogical(p, image_);
     if (border_) {
         p.setPen(QColor(0, 0, 0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -1,7 +1,10 @@
 #pragma once
 // A drawing surface that keeps what is drawn on it: every drawing call goes into a persistent image that
 // the widget shows, so nothing is lost between paint events. Coordinates are twips from the top left of
-// the surface; the current point (CurrentX, CurrentY) moves as text and lines are drawn.
+// the surface; the current point (CurrentX, CurrentY) moves as text and lines are drawn. The image is kept
+// in device pixels at the window's device pixel ratio, so that a screen at 150 % or 200 % shows the
+// drawing at its real resolution; every position and measure stays logical.
+#include "platform/device_scale.h"
 #include "platform/mouse_control.h"
 
 #include <QColor>
@@ -48,11 +51,12 @@ public:
     // Draws a picture with its top left at (x, y); a width or height of 0 keeps the picture's own size,
     // a negative width mirrors it (drawn leftwards from x).
     void PaintPicture(const QImage& picture, double x, double y, double width = 0, double height = 0);
-    // The colour of the pixel under (x, y).
+    // The colour of the pixel under (x, y): of the device pixel, where one logical pixel has several.
     QColor Point(double x, double y) const;
     // Draws the lines of a gradient one twip apart, from `from` towards `to` (either direction), each
     // across [crossFrom, crossTo]; line k (from 0) takes colourOf(k). Horizontal lines when rows is true,
-    // vertical otherwise. Of the lines that fall on one pixel only the last drawn shows, so only it is drawn.
+    // vertical otherwise. Of the lines that fall on one device pixel only the last drawn shows, so only it
+    // is drawn.
     void GradientLines(bool rows, double from, double to, double crossFrom, double crossTo,
                        const std::function<QColor(int)>& colourOf);
     // Applies a mask-pen rectangle: a bitwise AND of the colour with the pixels beneath.
@@ -62,16 +66,31 @@ public:
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text = QStringLiteral("Ag")) const;
 
-    // The background picture: shown under all drawing and kept by Cls.
+    // The background picture: shown under all drawing and kept by Cls. A picture kept at a device pixel
+    // ratio shows at its logical size.
     void setPicture(const QImage& picture);
+    // A background picture that the program draws: drawn at the surface's ratio, and again when that
+    // changes.
+    void setDrawnPicture(const PictureDrawer& drawer);
     void clearPicture();
     const QImage& picture() const { return picture_; }
     bool hasPicture() const { return !picture_.isNull(); }
-    // The persistent image: everything drawn so far.
+    // The picture's size in logical pixels.
+    QSize pictureSize() const { return devicescale::logicalSize(picture_); }
+    // The persistent image: everything drawn so far, in device pixels.
     const QImage& image() const { return image_; }
+    // The part of the image under a rectangle given in logical pixels, at the image's ratio.
+    QImage imagePart(const QRect& logical) const;
+    // The device pixel ratio the image is kept at.
+    qreal scale() const { return scale_; }
+    // Takes the window's present ratio, when it has changed: the image is made anew at the new ratio,
+    // showing what was drawn enlarged or reduced until it is drawn again, and a drawn picture is drawn
+    // again. Returns whether the ratio changed.
+    bool refreshScale();
     // Sizes the surface to its picture (a picture box that sizes itself to its bitmap).
     void autoSizeToPicture();
-    // Writes the persistent image as a BMP file, replacing it.
+    // Writes the persistent image as a BMP file, replacing it. The file has the surface's logical size
+    // at every scale: an image kept finer is reduced to it.
     bool SavePicture(const QString& path, QString* error = nullptr) const;
 
     // A single border that makes a picture button look pressed.
@@ -87,6 +106,7 @@ protected:
 private:
     void ensureImageSize();
     void drawText(const QString& text);
+    void applyPicture(const QImage& picture);
 
     QColor backColor_{Qt::white};
     QColor foreColor_{Qt::black};
@@ -96,4 +116,6 @@ private:
     QImage picture_;       // the background picture as shown (opaque)
     QImage sourcePicture_; // as given, with any transparency
     QImage image_;
+    PictureDrawer drawer_; // set while the background picture is one the program draws
+    qreal scale_ = 1;      // the device pixel ratio of the image
 };

@@ -31,7 +31,7 @@ void Form1::createBookmarks() {
     auto button = [this](const char* name, const char* icon, const char* tip, double left) {
         auto* b = new QPushButton(PictureFinfBookmark);
         b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(QPixmap::fromImage(readerpictures::icon(icon)));
+        b->setIcon(readerpictures::iconSet(icon));
         b->setToolTip(QString::fromLatin1(tip));
         b->setFlat(true);
         twips::setGeometry(b, left, 4970, 300, 270);
@@ -43,7 +43,7 @@ void Form1::createBookmarks() {
     const char* tips[] = {"Move Up", "Move Down"};
     for (int i = 1; i <= 2; ++i) {
         auto* move = new ImageControl(PictureFinfBookmark, QStringLiteral("PictureList2Move%1").arg(i));
-        move->setPicture(i == 1 ? readerpictures::moveUp() : readerpictures::moveDown());
+        move->setDrawnPicture(i == 1 ? readerpictures::moveUp : readerpictures::moveDown);
         move->autoSize();
         twips::setLeft(move, 2420);
         move->setToolTip(QString::fromLatin1(tips[i - 1]));

@@ -44,7 +44,7 @@ void exportMessages(const QString& fileName, ExportWriter write) {
 
 void Form1::createExportHandout() {
     PictureStMaryMsg = new PictureBox(this, QStringLiteral("PictureStMaryMsg"));
-    PictureStMaryMsg->setPicture(handoutpictures::stMaryMsg());
+    PictureStMaryMsg->setDrawnPicture(handoutpictures::stMaryMsg);
     PictureStMaryMsg->autoSizeToPicture();
     PictureStMaryMsg->hide();
     // The history box's text is the ink of the design; the handout prints in the same colour.

@@ -1,6 +1,8 @@
 // Placing the reader window's panels from its client size, and the gradients of its frame.
+#include "app/splash_picture.h"
 #include "platform/auto_label.h"
 #include "platform/design_look.h"
+#include "platform/device_scale.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/resources.h"
@@ -17,21 +19,25 @@
 using readercontrols::arial9;
 using readercontrols::inkLabel;
 
-// The window's surface, the title banner and the right-hand panel with its picture.
+// The window's surface and the title banner.
 void Form1::createLayout() {
+    new ScaleWatch(this, [this] { RedrawAtNewScale(); });
     Surface = new PictureBox(this, QStringLiteral("Form1Surface"));
     Surface->setGeometry(rect());
     Surface->setBackColor(design::kBack);
 
     PictureTitle = new PictureBox(this, QStringLiteral("PictureTitle"));
     PictureTitle->setBackColor(design::kBack);
-    PictureTitle->setPicture(readerpictures::titleBanner());
+    PictureTitle->setDrawnPicture(readerpictures::titleBanner);
     twips::setGeometry(PictureTitle, 2400, 450, 6624, 648);
     LabelTitle = new AutoLabel(PictureTitle, QStringLiteral("LabelTitle"));
     QFont title(QStringLiteral("Times New Roman"));
     title.setPointSizeF(12);
     LabelTitle->setLabelFont(title);
+}
 
+// The right-hand panel lies over the page, which runs on under it.
+void Form1::createRightPanel() {
     PictureFinfBookmark = new PictureBox(this, QStringLiteral("PictureFinfBookmark"));
     PictureFinfBookmark->setBackColor(design::kBack);
     twips::setGeometry(PictureFinfBookmark, 0, 0, 2890, 6000);
@@ -41,7 +47,7 @@ void Form1::createLayout() {
     Picture2->setDrawWidth(2);
     twips::setGeometry(Picture2, 300, 756, 2328, 2400);
     PictureStMary = new PictureBox(this, QStringLiteral("PictureStMary"));
-    PictureStMary->setPicture(readerpictures::panelPicture());
+    PictureStMary->setDrawnPicture(readerpictures::panelPicture);
     PictureStMary->autoSizeToPicture();
     PictureStMary->hide();
     Shape7 = new ShapeControl(this, QStringLiteral("Shape7"));
@@ -178,6 +184,32 @@ void Form1::LayoutPanels() {
     PictureMessages->show();
     PictureScrollContainer->show();
     PictureMenu->raise();
+}
+
+void Form1::RedrawAtNewScale() {
+    // The pictures that the program draws are drawn again already. The closing picture is a copy of the
+    // splash picture, made at the splash window's scale: it is drawn anew at this one.
+    if (Picture1->hasPicture()) Picture1->setDrawnPicture(drawSplashPicture);
+    if (!firstActivationDone) return; // the first activation draws everything
+    CloseMenus();
+    PaintMenuBar();
+    PaintStatusBar();
+    Picture2->Cls();
+    PaintPanelPicture();
+    // A page that showed its background picture shows it again; one that had lost it stays without.
+    const bool background = PictureMessages->hasPicture();
+    PictureMessages->clearPicture();
+    PictureMessages->Cls();
+    if (background) PaintPageBackground();
+    // Redrawing the page takes the selection's highlight and tools away; a change of scale keeps them.
+    QList<QWidget*> shown;
+    for (QWidget* w : std::initializer_list<QWidget*>{Shape1, ImageCopy, ImageHandout, ImagePaste})
+        if (!w->isHidden()) shown.append(w);
+    DrawPage();
+    for (QWidget* w : shown)
+        w->show();
+    PaintFrame();
+    PaintScrollTrack();
 }
 
 void Form1::PictureFinfBookmark_Resize() {

@@ -160,7 +160,7 @@ void Form1::createMenuBar() {
     ImageMenu.load(0)->show();
     twips::setGeometry(LineMenu.load(0), 400, 0, 2700, 15);
     auto* arrow = new ImageControl(Picture4, QStringLiteral("ImageMenuArrow0"));
-    arrow->setPicture(readerpictures::submenuArrow());
+    arrow->setDrawnPicture(readerpictures::submenuArrow);
     arrow->autoSize();
     arrow->hide();
     ImageMenuArrow.add(0, arrow);

@@ -25,7 +25,7 @@ void Form1::createPage() {
 
     Picture9 = new PictureBox(this, QStringLiteral("Picture9"));
     Picture9->setBackColor(design::kBack);
-    Picture9->setPicture(readerpictures::pageBackground());
+    Picture9->setDrawnPicture(readerpictures::pageBackground);
     Picture9->autoSizeToPicture();
     Picture9->hide();
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"));
@@ -120,8 +120,8 @@ void Form1::DrawPage() {
             page->Line(kTextLeft, y + 100, rightLimit, y + 100, kRule);
             page->Line(kTextLeft, y + 220, rightLimit, y + 220, kRule);
             const QImage& closing = Picture1->picture();
-            const double pictureWidth = twips::fromPixelsX(closing.width());
-            const double pictureHeight = twips::fromPixelsY(closing.height());
+            const double pictureWidth = twips::fromPixelsX(Picture1->pictureSize().width());
+            const double pictureHeight = twips::fromPixelsY(Picture1->pictureSize().height());
             page->PaintPicture(closing, (textAreaWidth() - pictureWidth) / 2, y + 720);
             page->setForeColor(kText);
             page->currentY = y + 720 + pictureHeight + 100;

@@ -20,7 +20,7 @@ void inkLabel(QLabel* label, const QColor& colour) {
 
 ImageControl* hiddenIcon(QWidget* parent, const char* name, const char* iconName) {
     auto* icon = new ImageControl(parent, QString::fromLatin1(name));
-    icon->setPicture(readerpictures::icon(iconName));
+    icon->setDrawnPicture(readerpictures::drawnIcon(iconName));
     icon->autoSize();
     icon->hide();
     return icon;

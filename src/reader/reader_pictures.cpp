@@ -3,28 +3,42 @@
 #include "platform/design_look.h"
 #include "platform/twips.h"
 
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QScreen>
 #include <cstring>
 
 namespace {
 using design::kInk;
 using design::kLavender;
 
-QImage blank(double twW, double twH, const QColor& fill = Qt::transparent) {
-    QImage img(std::max(1, twips::toPixelsX(twW)), std::max(1, twips::toPixelsY(twH)),
-               QImage::Format_ARGB32_Premultiplied);
-    img.fill(fill);
-    return img;
+QImage blank(double twW, double twH, qreal ratio, const QColor& fill = Qt::transparent) {
+    const QSize logical(std::max(1, twips::toPixelsX(twW)), std::max(1, twips::toPixelsY(twH)));
+    return devicescale::blankImage(logical, ratio, QImage::Format_ARGB32_Premultiplied, fill);
 }
 
-QImage arrow(bool up) {
-    QImage img = blank(192, 204, QColor(0xEC, 0xF8, 0xFF));
+// The logical size of a picture being drawn: what its painter's coordinates span.
+double widthOf(const QImage& img) {
+    return devicescale::logicalSize(img).width();
+}
+double heightOf(const QImage& img) {
+    return devicescale::logicalSize(img).height();
+}
+
+// At a ratio of 1 a one-pixel pen on whole coordinates fills the pixel to the right of and below the
+// line; at other ratios the pen is centred on that logical pixel, so the outline stays where it was.
+void alignThinPen(QPainter& p, qreal ratio) {
+    if (ratio != 1) p.translate(0.5, 0.5);
+}
+
+QImage arrow(bool up, qreal ratio) {
+    QImage img = blank(192, 204, ratio, QColor(0xEC, 0xF8, 0xFF));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const double w = img.width(), h = img.height();
+    const double w = widthOf(img), h = heightOf(img);
     p.setPen(QPen(QColor(0x94, 0xA4, 0xBE), 1));
     p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
     QPainterPath tri;
@@ -45,31 +59,31 @@ QImage arrow(bool up) {
 
 namespace readerpictures {
 
-QImage titleBanner() {
-    QImage img = blank(6624, 648);
+QImage titleBanner(qreal ratio) {
+    QImage img = blank(6624, 648, ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, img.width(), 0);
+    const double w = widthOf(img), h = heightOf(img);
+    QLinearGradient g(0, 0, w, 0);
     g.setColorAt(0, QColor(design::kBack.red(), design::kBack.green(), design::kBack.blue(), 0));
     g.setColorAt(0.2, design::kLilac);
     g.setColorAt(0.5, QColor(0xF6, 0xF4, 0xFF));
     g.setColorAt(0.8, design::kLilac);
     g.setColorAt(1, QColor(design::kBack.red(), design::kBack.green(), design::kBack.blue(), 0));
-    p.fillRect(QRectF(0, img.height() * 0.12, img.width(), img.height() * 0.76), g);
+    p.fillRect(QRectF(0, h * 0.12, w, h * 0.76), g);
     p.setPen(QPen(kLavender, 1));
-    p.drawLine(QPointF(img.width() * 0.1, img.height() * 0.12),
-               QPointF(img.width() * 0.9, img.height() * 0.12));
-    p.drawLine(QPointF(img.width() * 0.1, img.height() * 0.88),
-               QPointF(img.width() * 0.9, img.height() * 0.88));
+    p.drawLine(QPointF(w * 0.1, h * 0.12), QPointF(w * 0.9, h * 0.12));
+    p.drawLine(QPointF(w * 0.1, h * 0.88), QPointF(w * 0.9, h * 0.88));
     return img;
 }
 
-QImage pageBackground() {
-    QImage img = blank(4200, 4200);
+QImage pageBackground(qreal ratio) {
+    QImage img = blank(4200, 4200, ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c(img.width() / 2.0, img.height() / 2.0);
-    const double r = img.width() * 0.46;
+    const double w = widthOf(img);
+    const QPointF c(w / 2.0, heightOf(img) / 2.0);
+    const double r = w * 0.46;
     QRadialGradient glow(c, r);
     glow.setColorAt(0, QColor(0xF7, 0xF6, 0xFF, 180));
     glow.setColorAt(1, QColor(0xF7, 0xF6, 0xFF, 0));
@@ -77,24 +91,24 @@ QImage pageBackground() {
     p.setPen(Qt::NoPen);
     p.drawEllipse(c, r, r);
     // A faint cross inside a ring.
-    p.setPen(QPen(QColor(0xDF, 0xDD, 0xF8), img.width() * 0.02));
+    p.setPen(QPen(QColor(0xDF, 0xDD, 0xF8), w * 0.02));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, r * 0.62, r * 0.62);
-    p.setPen(QPen(QColor(0xE4, 0xE2, 0xFA), img.width() * 0.045, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(QColor(0xE4, 0xE2, 0xFA), w * 0.045, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(c.x(), c.y() - r * 0.5), QPointF(c.x(), c.y() + r * 0.55));
     p.drawLine(QPointF(c.x() - r * 0.32, c.y() - r * 0.14), QPointF(c.x() + r * 0.32, c.y() - r * 0.14));
     return img;
 }
 
-QImage panelPicture() {
-    QImage img = blank(2328, 2400, design::kBack);
+QImage panelPicture(qreal ratio) {
+    QImage img = blank(2328, 2400, ratio, design::kBack);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const double w = img.width(), h = img.height();
+    const double w = widthOf(img), h = heightOf(img);
     QLinearGradient sky(0, 0, 0, h);
     sky.setColorAt(0, kLavender);
     sky.setColorAt(1, QColor(0xF4, 0xF3, 0xFF));
-    p.fillRect(img.rect(), sky);
+    p.fillRect(QRectF(0, 0, w, h), sky);
     QRadialGradient halo(QPointF(w / 2, h * 0.3), w * 0.35);
     halo.setColorAt(0, QColor(255, 252, 230));
     halo.setColorAt(1, QColor(255, 252, 230, 0));
@@ -118,28 +132,30 @@ QImage panelPicture() {
     return img;
 }
 
-QImage arrowUp() {
-    return arrow(true);
+QImage arrowUp(qreal ratio) {
+    return arrow(true, ratio);
 }
-QImage arrowDown() {
-    return arrow(false);
+QImage arrowDown(qreal ratio) {
+    return arrow(false, ratio);
 }
 
-QImage thumb() {
-    QImage img = blank(192, 204, QColor(0xB9, 0xCC, 0xE8));
+QImage thumb(qreal ratio) {
+    QImage img = blank(192, 204, ratio, QColor(0xB9, 0xCC, 0xE8));
     QPainter p(&img);
+    alignThinPen(p, ratio);
     p.setPen(kInk);
-    p.drawRect(0, 0, img.width() - 1, img.height() - 1);
+    const int w = static_cast<int>(widthOf(img)), h = static_cast<int>(heightOf(img));
+    p.drawRect(0, 0, w - 1, h - 1);
     for (int i = -1; i <= 1; ++i)
-        p.drawLine(3, img.height() / 2 + 2 * i, img.width() - 4, img.height() / 2 + 2 * i);
+        p.drawLine(3, h / 2 + 2 * i, w - 4, h / 2 + 2 * i);
     return img;
 }
 
-QImage yearButton() {
-    QImage img = blank(240, 240, design::kBack);
+QImage yearButton(qreal ratio) {
+    QImage img = blank(240, 240, ratio, design::kBack);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const double w = img.width();
+    const double w = widthOf(img);
     p.setPen(QPen(kInk, 1));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(1.5, 2.5, w - 3, w - 4));
@@ -151,50 +167,54 @@ QImage yearButton() {
     return img;
 }
 
-QImage moveUp() {
-    QImage img = blank(180, 120);
+QImage moveUp(qreal ratio) {
+    QImage img = blank(180, 120, ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    const double w = widthOf(img), h = heightOf(img);
     QPainterPath t;
-    t.moveTo(img.width() / 2.0, 0.5);
-    t.lineTo(img.width() - 0.5, img.height() - 0.5);
-    t.lineTo(0.5, img.height() - 0.5);
+    t.moveTo(w / 2.0, 0.5);
+    t.lineTo(w - 0.5, h - 0.5);
+    t.lineTo(0.5, h - 0.5);
     t.closeSubpath();
     p.fillPath(t, kInk);
     return img;
 }
 
-QImage moveDown() {
-    return moveUp().mirrored(false, true);
+QImage moveDown(qreal ratio) {
+    QImage img = moveUp(ratio).mirrored(false, true);
+    img.setDevicePixelRatio(ratio);
+    return img;
 }
 
-QImage checkMark() {
-    QImage img = blank(192, 120);
+QImage checkMark(qreal ratio) {
+    QImage img = blank(192, 120, ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 0, 0x80), 1.6));
-    const double w = img.width(), h = img.height();
+    const double w = widthOf(img), h = heightOf(img);
     p.drawPolyline(
         QPolygonF({QPointF(w * 0.1, h * 0.5), QPointF(w * 0.4, h * 0.9), QPointF(w * 0.9, h * 0.1)}));
     return img;
 }
 
-QImage submenuArrow() {
-    QImage img = blank(60, 108);
+QImage submenuArrow(qreal ratio) {
+    QImage img = blank(60, 108, ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    const double w = widthOf(img), h = heightOf(img);
     QPainterPath t;
     t.moveTo(0, 0);
-    t.lineTo(img.width(), img.height() / 2.0);
-    t.lineTo(0, img.height());
+    t.lineTo(w, h / 2.0);
+    t.lineTo(0, h);
     t.closeSubpath();
     p.fillPath(t, Qt::black);
     return img;
 }
 
-QImage icon(const char* name) {
-    QImage img(16, 16, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+QImage icon(const char* name, qreal ratio) {
+    QImage img =
+        devicescale::blankImage(QSize(16, 16), ratio, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor blue(0x3A, 0x5A, 0xB0);
@@ -298,6 +318,20 @@ QImage icon(const char* name) {
         p.drawLine(QPointF(9, 9), QPointF(14, 14));
     }
     return img;
+}
+
+PictureDrawer drawnIcon(const char* name) {
+    return [name](qreal ratio) { return icon(name, ratio); };
+}
+
+QIcon iconSet(const char* name) {
+    QList<qreal> ratios{1, 2};
+    for (const QScreen* s : QGuiApplication::screens())
+        if (!ratios.contains(s->devicePixelRatio())) ratios.append(s->devicePixelRatio());
+    QIcon set;
+    for (qreal ratio : ratios)
+        set.addPixmap(QPixmap::fromImage(icon(name, ratio)));
+    return set;
 }
 
 } // namespace readerpictures

@@ -1,20 +1,28 @@
 #pragma once
-// The pictures of the reader window, drawn by the program itself at the sizes of its design.
+// The pictures of the reader window, drawn by the program itself at the sizes of its design. Each is drawn
+// at the device pixel ratio it is asked for: its logical size is the design's, its pixels are finer.
+#include "platform/device_scale.h"
+
+#include <QIcon>
 #include <QImage>
 
 namespace readerpictures {
-QImage titleBanner();    // 6624 x 648 twips
-QImage pageBackground(); // a faint emblem shown behind the page text
-QImage panelPicture();   // the picture of the right-hand panel
-QImage arrowUp();        // 192 x 204
-QImage arrowDown();
-QImage thumb();
-QImage yearButton(); // 240 x 240
-QImage moveUp();
-QImage moveDown();
-QImage checkMark();    // 192 x 120
-QImage submenuArrow(); // 60 x 108
-// Small icons: "copy", "html", "text", "notes", "help", "textsize", "hide", "cross", "show", "handout",
-// "paste", "bookmark", "rename", "delete", "search".
-QImage icon(const char* name);
+QImage titleBanner(qreal ratio);    // 6624 x 648 twips
+QImage pageBackground(qreal ratio); // a faint emblem shown behind the page text
+QImage panelPicture(qreal ratio);   // the picture of the right-hand panel
+QImage arrowUp(qreal ratio);        // 192 x 204
+QImage arrowDown(qreal ratio);
+QImage thumb(qreal ratio);
+QImage yearButton(qreal ratio); // 240 x 240
+QImage moveUp(qreal ratio);
+QImage moveDown(qreal ratio);
+QImage checkMark(qreal ratio);    // 192 x 120
+QImage submenuArrow(qreal ratio); // 60 x 108
+// Small icons, 16 x 16 pixels: "copy", "html", "text", "notes", "help", "textsize", "hide", "cross", "show",
+// "handout", "paste", "bookmark", "rename", "delete", "search".
+QImage icon(const char* name, qreal ratio);
+PictureDrawer drawnIcon(const char* name);
+// An icon for a push button, drawn at 1, at 2 and at the ratio of every screen, so that the button picks
+// the one of its screen.
+QIcon iconSet(const char* name);
 } // namespace readerpictures

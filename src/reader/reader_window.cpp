@@ -51,6 +51,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     createPage();
     createScrollBar();
     createYears();
+    createRightPanel();
     createSearchPanel();
     createBookmarks();
     createStatusBar();

@@ -63,6 +63,9 @@ public:
     void PictureFinfBookmark_Resize();
     void PaintPageBackground();
     void LoadTitle(); // a step of Form_Load
+    // Draws everything again at a new device pixel ratio (a screen of another scale); the measures and
+    // the page's lines stay as they are.
+    void RedrawAtNewScale();
 
     // ---- page (page_renderer.cpp)
     PictureBox* PictureMessages = nullptr; // the page
@@ -257,6 +260,7 @@ protected:
 
 private:
     void createLayout();
+    void createRightPanel();
     void createStatusBar();
     void createPage();
     void wirePage();

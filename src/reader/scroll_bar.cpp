@@ -60,12 +60,12 @@ void Form1::createScrollBar() {
     PictureScrollContainer->setBackColor(design::kBack);
     CommandScroll = new PictureBox(PictureScrollContainer, QStringLiteral("CommandScroll"));
     CommandScroll->setBackColor(design::kBack);
-    const QImage pictures[] = {readerpictures::arrowUp(), readerpictures::thumb(),
-                               readerpictures::arrowDown()};
+    const PictureDrawer pictures[] = {readerpictures::arrowUp, readerpictures::thumb,
+                                      readerpictures::arrowDown};
     const char* tops[] = {"0", "280", "0"};
     for (int i = 1; i <= 3; ++i) {
         auto* pic = new ImageControl(PictureScrollContainer, QStringLiteral("PictureScroll%1").arg(i));
-        pic->setPicture(pictures[i - 1]);
+        pic->setDrawnPicture(pictures[i - 1]);
         twips::setGeometry(pic, 9, QString::fromLatin1(tops[i - 1]).toDouble(), 192, 204);
         PictureScroll.add(i, pic);
     }

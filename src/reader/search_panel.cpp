@@ -27,7 +27,7 @@ void Form1::createSearchPanel() {
     twips::setGeometry(Text1, 300, 3500, 1960, 315);
     Command2 = new QPushButton(PictureFinfBookmark);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setIcon(QPixmap::fromImage(readerpictures::icon("search")));
+    Command2->setIcon(readerpictures::iconSet("search"));
     Command2->setToolTip(QStringLiteral(" Search"));
     twips::setGeometry(Command2, 2300, 3500, 330, 315);
     Text2 = new QPlainTextEdit(PictureFinfBookmark);

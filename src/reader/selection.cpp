@@ -45,7 +45,7 @@ void Form1::createSelection() {
     Shape1->hide();
     auto tool = [this](const char* name, const char* icon, const char* tip) {
         auto* t = new ImageControl(PictureMessages, QString::fromLatin1(name));
-        t->setPicture(readerpictures::icon(icon));
+        t->setDrawnPicture(readerpictures::drawnIcon(icon));
         t->setBorderSingle(true);
         twips::setGeometry(t, 0, 0, 264, 264);
         t->setToolTip(QString::fromLatin1(tip));

@@ -127,7 +127,7 @@ void Form1::createTextSize() {
         Label8.add(i, label);
     }
     auto* check = new ImageControl(Picture5, QStringLiteral("Image30"));
-    check->setPicture(readerpictures::checkMark());
+    check->setDrawnPicture(readerpictures::checkMark);
     check->autoSize();
     twips::setLeft(check, 60);
     Image3.add(0, check);

@@ -39,7 +39,7 @@ QString firstFour(const QString& text) {
 
 void Form1::createYears() {
     PictureYears = new ImageControl(this, QStringLiteral("PictureYears"));
-    PictureYears->setPicture(readerpictures::yearButton());
+    PictureYears->setDrawnPicture(readerpictures::yearButton);
     PictureYears->autoSize();
     PictureYears->setToolTip(QStringLiteral("Select by Year"));
 

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QStyleHints>
 #include <QTest>
 #include <QWheelEvent>
@@ -49,6 +51,7 @@ private slots:
     void ctrlCCopiesAndCtrlFGoesToTheSearchBox();
     void aScreenReaderReadsThePageAndTheMenus();
     void resizingClosesTheMenus();
+    void thePanelsLieOverThePage();
 };
 
 void PageKeysTest::clickingThePageGivesItTheKeyboard() {
@@ -203,6 +206,18 @@ void PageKeysTest::resizingClosesTheMenus() {
     QVERIFY(f->Picture4->isHidden());
     QVERIFY(f->Picture6->isHidden());
     QCOMPARE(f->openMenu, 999);
+}
+
+// The page runs on under the scroll bar and the right-hand panel: what lies there must be on top.
+void PageKeysTest::thePanelsLieOverThePage() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{f->Text1, f->Text2, f->List2, f->Picture2, f->PictureScroll[2]}) {
+        const QPoint centre = w->mapTo(f, w->rect().center());
+        QWidget* top = f->childAt(centre);
+        QVERIFY2(top == w || w->isAncestorOf(top), qPrintable(w->objectName()));
+    }
 }
 
 QTEST_MAIN(PageKeysTest)

@@ -38,7 +38,7 @@ void ReaderFixture::start() {
     QString error;
     if (!BuildMessageStore(*form_, &error)) qFatal("store build failed: %s", qPrintable(error));
     finishMessageStore(messageTempFile());
-    form_->Picture1->setPicture(drawSplashPicture());
+    form_->Picture1->setPicture(drawSplashPicture(form_->devicePixelRatioF()));
     form_->Picture1->autoSizeToPicture();
     form_->show();
     if (!QTest::qWaitFor([this] { return form_->firstActivationDone; }, 5000))

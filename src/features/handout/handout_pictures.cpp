@@ -1,6 +1,7 @@
 #include "features/handout/handout_pictures.h"
 
 #include "platform/design_look.h"
+#include "platform/device_scale.h"
 #include "platform/twips.h"
 
 #include <QLinearGradient>
@@ -10,10 +11,9 @@
 
 namespace {
 
-QImage canvas(double twW, double twH, const QColor& fill) {
-    QImage img(std::max(1, twips::toPixelsX(twW)), std::max(1, twips::toPixelsY(twH)), QImage::Format_RGB32);
-    img.fill(fill);
-    return img;
+QImage canvas(double twW, double twH, qreal ratio, QImage::Format format, const QColor& fill) {
+    const QSize logical(std::max(1, twips::toPixelsX(twW)), std::max(1, twips::toPixelsY(twH)));
+    return devicescale::blankImage(logical, ratio, format, fill);
 }
 
 void drawSave(QPainter& p, double s) {
@@ -86,10 +86,10 @@ void drawOpen(QPainter& p, double s) {
 
 namespace handoutpictures {
 
-QImage stMaryMsg() {
-    QImage image = canvas(1068, 1236, Qt::white);
-    const double w = image.width();
-    const double h = image.height();
+QImage stMaryMsg(qreal ratio) {
+    QImage image = canvas(1068, 1236, ratio, QImage::Format_RGB32, Qt::white);
+    const double w = devicescale::logicalSize(image).width();
+    const double h = devicescale::logicalSize(image).height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -157,13 +157,11 @@ QImage stMaryMsg() {
     return image;
 }
 
-QImage icon(int index) {
-    QImage img(std::max(1, twips::toPixelsX(288)), std::max(1, twips::toPixelsY(288)),
-               QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+QImage icon(int index, qreal ratio) {
+    QImage img = canvas(288, 288, ratio, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const double s = img.width();
+    const double s = devicescale::logicalSize(img).width();
     if (index == 0)
         drawSave(p, s);
     else if (index == 1)

@@ -4,6 +4,7 @@
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
 #include "platform/clipboard.h"
+#include "platform/device_scale.h"
 #include "platform/dialogs.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
@@ -51,10 +52,11 @@ Form8::Form8(handout::Gatherer gather, QWidget* parent)
     own.setColor(QPalette::Window, design::kBack);
     setPalette(own);
     setAutoFillBackground(true);
+    new ScaleWatch(this, nullptr); // its icons drawn again on a screen of another scale
 
     for (int i = 0; i < 3; ++i) {
         auto* icon = new ImageControl(this, QStringLiteral("ImageMenu%1").arg(i));
-        icon->setPicture(handoutpictures::icon(i));
+        icon->setDrawnPicture([i](qreal ratio) { return handoutpictures::icon(i, ratio); });
         twips::setGeometry(icon, kIconLefts[i], kIconTop, kIconSize, kIconSize);
         ImageMenu.add(i, icon);
         connect(icon, &ImageControl::mouseDown, this, [this, i] { ImageMenu_MouseDown(i); });
@@ -132,9 +134,10 @@ bool Form8::ComposeHandout(const handout::Source& source) {
 }
 
 void Form8::drawHandout(const handout::Source& source, const handout::Check& check) {
-    const QImage picture = source.picture.isNull() ? handoutpictures::stMaryMsg() : source.picture;
-    const double pictureWidth = twips::fromPixelsX(picture.width());
-    const double pictureHeight = twips::fromPixelsY(picture.height());
+    const QImage picture =
+        source.picture.isNull() ? handoutpictures::stMaryMsg(PictureExportMessage->scale()) : source.picture;
+    const double pictureWidth = twips::fromPixelsX(devicescale::logicalSize(picture).width());
+    const double pictureHeight = twips::fromPixelsY(devicescale::logicalSize(picture).height());
     const QString title = resources::string(109) + QStringLiteral(" Message");
     const QString text = withoutNul(check.text);
 

@@ -1,6 +1,7 @@
 #include "features/rosary/rosary_pictures.h"
 
 #include "platform/design_look.h"
+#include "platform/device_scale.h"
 #include "platform/twips.h"
 
 #include <QLinearGradient>
@@ -19,11 +20,9 @@ const QColor kChain(0x9C, 0x9C, 0xB4);
 const QColor kGold(0xC8, 0xA0, 0x40);
 const QColor kGoldDark(0x8E, 0x6C, 0x22);
 
-QImage blank(double twW, double twH, const QColor& fill) {
-    QImage img(std::max(1, twips::toPixelsX(twW)), std::max(1, twips::toPixelsY(twH)),
-               QImage::Format_ARGB32_Premultiplied);
-    img.fill(fill);
-    return img;
+QImage blank(double twW, double twH, qreal ratio, const QColor& fill) {
+    const QSize logical(std::max(1, twips::toPixelsX(twW)), std::max(1, twips::toPixelsY(twH)));
+    return devicescale::blankImage(logical, ratio, QImage::Format_ARGB32_Premultiplied, fill);
 }
 
 // A bead with a little light on its upper left.
@@ -41,16 +40,18 @@ void bead(QPainter& p, QPointF at, double r, const QColor& colour) {
 
 namespace rosarypictures {
 
-QImage rosary() {
-    QImage img = blank(3270, 4890, design::kBack);
+QImage rosary(qreal ratio) {
+    QImage img = blank(3270, 4890, ratio, design::kBack);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const double w = img.width(), h = img.height();
+    // The painter works in logical pixels.
+    const QSize logical = devicescale::logicalSize(img);
+    const double w = logical.width(), h = logical.height();
 
     QLinearGradient ground(0, 0, 0, h);
     ground.setColorAt(0, QColor(0xF6, 0xF5, 0xFF));
     ground.setColorAt(1, design::kLilac);
-    p.fillRect(img.rect(), ground);
+    p.fillRect(QRectF(0, 0, w, h), ground);
 
     // The loop: 54 beads around an oval whose foot is the centre medal.
     const QPointF centre(w / 2, h * 0.33);
@@ -105,11 +106,12 @@ QImage rosary() {
     return img;
 }
 
-QImage holyBible() {
-    QImage img = blank(1500, 1800, Qt::transparent);
+QImage holyBible(qreal ratio) {
+    QImage img = blank(1500, 1800, ratio, Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const double w = img.width(), h = img.height();
+    const QSize logical = devicescale::logicalSize(img);
+    const double w = logical.width(), h = logical.height();
 
     // The page block shows on the right and at the foot, under the cover.
     p.setPen(QPen(QColor(0xB8, 0xA8, 0x88), 1));

@@ -4,6 +4,7 @@
 #include "app/web_site.h"
 #include "features/rosary/rosary_pictures.h"
 #include "platform/design_look.h"
+#include "platform/device_scale.h"
 #include "platform/image_control.h"
 #include "platform/modal.h"
 #include "platform/picture_box.h"
@@ -43,6 +44,8 @@ Form5::Form5(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint |
            std::max(height(), twips::toPixelsY(kFrameFoot + kFrameMargin)));
     setFixedSize(size());
     twips::centreOnScreen(this);
+    // On a screen of another scale the pictures are drawn again, and the panel's gradient with them.
+    new ScaleWatch(this, [this] { PaintBiblePanel(); });
 
     Image1 = new ImageControl(this, QStringLiteral("Image1"));
     twips::setGeometry(Image1, 180, 180, 3270, 4890);
@@ -111,18 +114,22 @@ QColor Form5::panelShade(double c) {
     return Shade(c * 0.95 / 0.75);
 }
 
-void Form5::Form_Load() {
-    // The Bible panel: one line a twip from the top down, lighter towards the foot.
+// The Bible panel: one line a twip from the top down, lighter towards the foot.
+void Form5::PaintBiblePanel() {
     Picture3->Cls();
     Picture3->GradientLines(true, 0, twips::height(Picture3), 0, twips::width(Picture3),
                             [](int k) { return panelShade(240 + 0.007 * (k + 1)); });
+}
 
-    Image4->setPicture(rosarypictures::holyBible());
+void Form5::Form_Load() {
+    PaintBiblePanel();
+
+    Image4->setDrawnPicture(rosarypictures::holyBible);
     Image4->autoSize();
     twips::setTop(Image4, (twips::height(Picture3) - twips::height(Image4)) / 2);
     twips::setLeft(Image4, (twips::width(Picture3) - twips::width(Image4)) / 2);
 
-    Image1->setPicture(rosarypictures::rosary());
+    Image1->setDrawnPicture(rosarypictures::rosary);
     Text1->setPlainText(kText);
 }
 

@@ -18,6 +18,7 @@ public:
 
     // The gradient of the Bible panel, the pictures and the text.
     void Form_Load();
+    void PaintBiblePanel();
     void Image1_Click();
     void Picture3_Click();
     void Image4_Click();
