@@ -115,6 +115,17 @@ void splashUnloaded() {
     if (g_reader) g_reader->setEnabled(true);
 }
 
+void AboutCommand(QWidget* reader) {
+    splashDone = true;
+    Form4* about = splashWindow(); // loads it when it is not loaded: captions, gradients, start time
+    about->Timer1->stop();
+    about->setOwner(reader);
+    about->show();
+    about->raise();
+    about->activateWindow();
+    if (reader) reader->setEnabled(false);
+}
+
 void fail(const QString& what) {
     finishMessageStore(messageTempFile());
     dialogs::messageBox(QStringLiteral("Kestrava Messages cannot start.\n\n%1").arg(what),

@@ -6,6 +6,7 @@
 
 class Form1;
 class Form4;
+class QWidget;
 
 namespace Module1 {
 
@@ -27,6 +28,10 @@ void splashTick();
 void closeSplash();
 // The splash window's Unload handler.
 void splashUnloaded();
+
+// The About command: the splash window shown again over the reader window, which stays disabled until
+// the window goes away. The store is not built again.
+void AboutCommand(QWidget* reader);
 
 // Ends the program with an error report naming the file and the reason.
 [[noreturn]] void fail(const QString& what);

@@ -2,6 +2,7 @@
 
 #include "app/module1.h"
 #include "app/splash_picture.h"
+#include "app/web_site.h"
 #include "platform/clock.h"
 #include "platform/design_look.h"
 #include "platform/device_scale.h"
@@ -12,9 +13,10 @@
 #include "platform/vb_math.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
-#include <QUrl>
+#include <QWindow>
 
 namespace {
 constexpr double kOuterWidth = 3972;
@@ -38,7 +40,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, bool bold, double l, double
 } // namespace
 
 QString Form4::webSite() {
-    return QStringLiteral("https://kestrava.example.org");
+    return website::home();
 }
 
 Form4::Form4(QWidget* parent)
@@ -77,7 +79,7 @@ Form4::Form4(QWidget* parent)
     Label1 = makeLabel(Picture2, "Label1", false, -15, 380, 3870, 240);
     Label1->setText(QStringLiteral("V 2022.1  -  Atelier Kestrava"));
     Label9 = makeLabel(Picture2, "Label9", false, 60, 640, 3765, 259);
-    Label9->setText(QUrl(webSite()).host());
+    Label9->setText(website::hostName());
     Label9->setCursor(Qt::PointingHandCursor);
     Label9->setMouseTracking(true);
     Label1->setMouseTracking(true);
@@ -146,12 +148,62 @@ void Form4::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
-void Form4::closeEvent(QCloseEvent* e) {
+void Form4::setOwner(QWidget* reader) {
+    owner_ = reader;
+    if (!reader) return;
+    // Transient for the reader window: the window manager keeps it above that window, so a click on the
+    // disabled reader cannot bury it. Not a child widget: disabling the reader would disable it too.
+    winId();
+    reader->window()->winId();
+    windowHandle()->setTransientParent(reader->window()->windowHandle());
+    reader->window()->installEventFilter(this);
+}
+
+void Form4::Form_Unload() {
     Module1::splashUnloaded();
+    if (owner_) owner_->setEnabled(true);
+}
+
+void Form4::closeEvent(QCloseEvent* e) {
+    Form_Unload();
     e->accept();
+    // The About window is unloaded when it closes; the next About command loads it afresh.
+    if (owner_) deleteLater();
+}
+
+// However the window goes away (closed, hidden, or destroyed with the program), the reader window
+// takes input again.
+void Form4::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (owner_) owner_->setEnabled(true);
+}
+
+Form4::~Form4() {
+    if (owner_) owner_->setEnabled(true);
+}
+
+void Form4::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && owner_) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 bool Form4::eventFilter(QObject* watched, QEvent* e) {
+    if (owner_ && watched == owner_->window()) {
+        // While About is open the reader takes no input: activating it (a click on it) hands the focus
+        // to About, and it cannot be closed.
+        if (owner_->isEnabled() || !isVisible()) return false;
+        if (e->type() == QEvent::WindowActivate) {
+            QTimer::singleShot(0, this, [this] { activateWindow(); });
+        } else if (e->type() == QEvent::Close) {
+            e->ignore();
+            activateWindow();
+            return true;
+        }
+        return false;
+    }
     if (e->type() == QEvent::MouseMove) {
         ResetLinkEmphasis();
         if (watched == Label9) {

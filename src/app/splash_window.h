@@ -1,5 +1,6 @@
 #pragma once
 // Form4: the splash window at start-up, and the About window later.
+#include <QPointer>
 #include <QWidget>
 
 class PictureBox;
@@ -10,6 +11,7 @@ class Form4 : public QWidget {
     Q_OBJECT
 public:
     explicit Form4(QWidget* parent = nullptr);
+    ~Form4() override;
 
     // Runs whenever the window is loaded: captions, gradients, the splash start time.
     void Form_Load();
@@ -35,9 +37,20 @@ public:
     // The web site the link label opens.
     static QString webSite();
 
+    // As the About window: the reader window it belongs to. It stays above that window, and that window
+    // is enabled again when this one goes away.
+    void setOwner(QWidget* reader);
+    // The Unload handler: enables the reader window.
+    void Form_Unload();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QPointer<QWidget> owner_;
 };

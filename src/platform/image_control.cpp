@@ -79,7 +79,9 @@ void ShapeControl::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), fill_);
     }
     if (border_.isValid()) {
+        // Each ring of the border one pixel further in, so the whole width lies inside the rectangle.
         p.setPen(border_);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        for (int ring = 0; ring < borderWidth_; ++ring)
+            p.drawRect(rect().adjusted(ring, ring, -1 - ring, -1 - ring));
     }
 }

@@ -60,6 +60,11 @@ public:
         border_ = c;
         update();
     }
+    // The border's width in pixels, drawn inside the shape's rectangle.
+    void setBorderWidth(int px) {
+        borderWidth_ = px;
+        update();
+    }
     // Draws with a mask pen over the given surface: what shows is (surface pixel AND fill colour).
     void setMaskOver(PictureBox* surface) {
         maskOver_ = surface;
@@ -72,5 +77,6 @@ protected:
 private:
     QColor fill_{Qt::white};
     QColor border_; // invalid: no border
+    int borderWidth_ = 1;
     PictureBox* maskOver_ = nullptr;
 };

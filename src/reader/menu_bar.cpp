@@ -2,7 +2,10 @@
 // refilled for the title under the mouse, the Text Size panel (Picture5) beside it, and their shadows.
 // The window has no native menu bar; the rows call the routines of the hidden native menu items.
 #include "app/globals.h"
+#include "app/module1.h"
+#include "features/documents/document_window.h"
 #include "features/notes/notes_window.h"
+#include "features/rosary/rosary_window.h"
 #include "features/viewer/viewer_window.h"
 #include "platform/auto_label.h"
 #include "platform/design_look.h"
@@ -408,12 +411,26 @@ void Form1::mHideShowPicture_Click() {
     DrawPage();
 }
 
-// Commands whose windows and files come later; the rows already call them.
-void Form1::mAbout_Click() {}
-void Form1::mOverviewofKestrava_Click() {}
-void Form1::mOtherLanguagesMessages_Click() {}
-void Form1::mHolyRosary_Click() {}
+void Form1::mAbout_Click() {
+    Module1::AboutCommand(this);
+}
 
+void Form1::mHolyRosary_Click() {
+    rosary::HolyRosaryCommand(this);
+}
+
+// Each document command starts with a fresh window.
+void Form1::mOverviewofKestrava_Click() {
+    documents::CloseDocumentWindow();
+    documents::OverviewCommand(PictureStMary);
+}
+
+void Form1::mOtherLanguagesMessages_Click() {
+    documents::CloseDocumentWindow();
+    documents::OtherLanguagesCommand();
+}
+
+// Commands whose windows and files come later; the rows already call them.
 // The viewer on the saved search logs. After a search the "Search" caption turns black.
 void Form1::mSearchLogs_Click() {
     if (searchLogFlag) {

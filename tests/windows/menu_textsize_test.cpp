@@ -1,6 +1,9 @@
 // The drawn menu bar and the text sizes, driven with mouse events on the real controls.
 #include "app/globals.h"
 #include "app/message_store.h"
+#include "app/module1.h"
+#include "app/splash_window.h"
+#include "features/documents/document_window.h"
 #include "features/notes/notes_window.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
@@ -40,6 +43,13 @@ void hover(QWidget* w, QPoint at = {}) {
         QTest::mouseMove(w, w->mapFromGlobal(outside));
     }
     QTest::mouseMove(w, at);
+}
+
+// Closes the windows that menu commands leave open (About, the documents), so that the reader takes input
+// again and no window lies over it.
+void closeCommandWindows() {
+    if (Module1::splashLoaded()) Module1::splashWindow()->close();
+    documents::CloseDocumentWindow();
 }
 
 void openMenu(Form1* f, int title) {
@@ -470,13 +480,15 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
         bool closes;
         bool keepsSelection;
     };
-    // Rows whose commands need no window of their own here; Copy, Notes and Hide/Show have their own tests.
+    // Copy, Notes and Hide/Show have their own tests here; the windows that the other rows open have theirs
+    // elsewhere, and are closed again after each click.
     const Case cases[] = {
         {kFile, 1, true, false},      {kFile, 2, true, false},      {kFile, 4, true, false},
         {kView, 0, false, false},     {kView, 2, true, false},      {kView, 3, true, false},
         {kDocuments, 0, true, false}, {kDocuments, 1, true, false},
     };
     ScriptedDialogs dialogs;
+    ScriptedModals modals([](QDialog*) {});
     // The two exports (File rows 1 and 2) tell where they saved the file; Cancel opens nothing.
     dialogs.expectMessage(dialogs::Answer::Cancel);
     dialogs.expectMessage(dialogs::Answer::Cancel);
@@ -484,6 +496,7 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
     Form1* f = reader.form();
     for (const Case& c : cases) {
         const QString what = QStringLiteral("%1 row %2").arg(c.title).arg(c.row);
+        closeCommandWindows();
         f->Shape1->show();
         f->ImageCopy->show();
         f->ImagePaste->show();
@@ -503,6 +516,8 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
         QCOMPARE(f->fontSize, 12);
         hover(f->PictureTitle, QPoint(4, 4));
     }
+    closeCommandWindows();
+    QCOMPARE(modals.shown, QStringList{QStringLiteral("The Holy Rosary")});
     QCOMPARE(dialogs.messages.size(), 3);
     QCOMPARE(dialogs.messages[2].text,
              QStringLiteral("No Search Logs Found. Make a Search then Save it first."));

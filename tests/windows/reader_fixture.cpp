@@ -4,10 +4,26 @@
 #include "app/message_store.h"
 #include "app/module1.h"
 #include "app/splash_picture.h"
+#include "platform/auto_label.h"
+#include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "reader/reader_window.h"
 
+#include <QCursor>
 #include <QTest>
+#include <QWindow>
+
+namespace {
+// A mouse move onto a point of a control, sent to the control's window (the offscreen platform would
+// hand a bare cursor move to the first window under the cursor, which may be another one). A move to
+// where the cursor already is reports nothing, so the cursor leaves the window first in that case.
+void hover(QWidget* w, QPoint at) {
+    QWindow* window = w->window()->windowHandle();
+    const QPoint inWindow = w->mapTo(w->window(), at);
+    if (QCursor::pos() == w->mapToGlobal(at)) QTest::mouseMove(window, QPoint(-20, -20));
+    QTest::mouseMove(window, inWindow);
+}
+} // namespace
 
 ReaderFixture::ReaderFixture() {
     start();
@@ -27,6 +43,14 @@ void ReaderFixture::start() {
     form_->show();
     if (!QTest::qWaitFor([this] { return form_->firstActivationDone; }, 5000))
         qFatal("the reader window's first activation did not run");
+}
+
+void ReaderFixture::chooseMenuRow(int title, int row) {
+    hover(form_->LabelMenu[title], form_->LabelMenu[title]->rect().center());
+    ImageControl* item = form_->ImageMenu[row];
+    const QPoint onRow(4, item->height() / 2);
+    hover(item, onRow);
+    QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, onRow);
 }
 
 void ReaderFixture::restart(const std::function<void()>& whileClosed) {

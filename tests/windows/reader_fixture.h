@@ -17,6 +17,9 @@ public:
     // Builds and shows a fresh window over the same app folder (as a restart does). `whileClosed` runs
     // between the two runs, as the user editing the program's files while it is not running.
     void restart(const std::function<void()>& whileClosed = {});
+    // Chooses a row of the drawn menu bar as the mouse does: over the title, over the row, a click.
+    // Titles: 0 File, 1 View, 2 Documents.
+    void chooseMenuRow(int title, int row);
 
 private:
     void start();

@@ -2,6 +2,7 @@
 
 #include "platform/app_folder.h"
 
+#include <QDialog>
 #include <QTest>
 
 namespace {
@@ -19,6 +20,10 @@ struct DefaultResponder {
                              __LINE__);
                 return QString();
             });
+        modal::setHandler([](QDialog* window) {
+            QTest::qFail(qPrintable(QStringLiteral("unexpected modal window: ") + window->windowTitle()),
+                         __FILE__, __LINE__);
+        });
     }
 };
 const DefaultResponder g_defaultResponder;
@@ -50,6 +55,17 @@ ScriptedDialogs::ScriptedDialogs() : previous_(dialogs::handlers()) {
 
 ScriptedDialogs::~ScriptedDialogs() {
     dialogs::setHandlers(previous_.messages, previous_.inputs);
+}
+
+ScriptedModals::ScriptedModals(std::function<void(QDialog*)> onShown) : previous_(modal::handler()) {
+    modal::setHandler([this, onShown = std::move(onShown)](QDialog* window) {
+        shown.append(window->windowTitle());
+        onShown(window);
+    });
+}
+
+ScriptedModals::~ScriptedModals() {
+    modal::setHandler(previous_);
 }
 
 TempAppFolder::TempAppFolder() {

@@ -1,9 +1,11 @@
 #pragma once
 // Shared help for window tests: scripted message and input boxes, a temporary app folder.
 #include "platform/dialogs.h"
+#include "platform/modal.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // Records every message and input box and answers from a queue; a box that no test expected fails the
@@ -26,6 +28,20 @@ private:
     QList<dialogs::Answer> answers_;
     QList<QString> inputs_;
     dialogs::Handlers previous_;
+};
+
+// Takes the user's place at modal windows: each one that opens is handed to the test's function while it
+// is open and modal, and is closed when the function returns. Nests like ScriptedDialogs. Without one, a
+// modal window fails the running test (and is closed), so no test waits for a click that never comes.
+class ScriptedModals {
+public:
+    explicit ScriptedModals(std::function<void(QDialog*)> onShown);
+    ~ScriptedModals();
+    // The windows shown so far, by their captions.
+    QStringList shown;
+
+private:
+    modal::Handler previous_;
 };
 
 // Points the app folder at a fresh temporary folder for the lifetime of the object.

@@ -1,0 +1,21 @@
+#include "app/web_site.h"
+
+#include "app/web_site_config.h"
+
+#include <QUrl>
+
+namespace website {
+
+QString home() {
+    return QStringLiteral(KESTRAVA_WEB_SITE_ADDRESS);
+}
+
+QString holyBiblePage() {
+    return home() + QStringLiteral("/HolyBible.html");
+}
+
+QString hostName() {
+    return QUrl(home()).host();
+}
+
+} // namespace website

@@ -1,0 +1,211 @@
+// The Documents menu: the overview page with its two pictures and the web archive of messages in other
+// languages, written into the app folder and shown in the document window.
+#include "features/documents/document_pictures.h"
+#include "features/documents/document_window.h"
+#include "platform/app_folder.h"
+#include "platform/browser_control.h"
+#include "platform/picture_box.h"
+#include "platform/resources.h"
+#include "platform/twips.h"
+#include "reader/reader_window.h"
+#include "windows/reader_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextTable>
+
+namespace {
+constexpr int kDocuments = 2;
+constexpr int kOverviewRow = 0;
+constexpr int kOtherLanguagesRow = 1;
+
+QByteArray fileBytes(const QString& name) {
+    QFile file(appfolder::file(name));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+QImage fileImage(const QString& name) {
+    return QImage(appfolder::file(name)).convertToFormat(QImage::Format_RGB32);
+}
+
+// A picture whose two halves differ, so that a mirror shows.
+QImage leftRedRightBlue() {
+    QImage picture(135, 160, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 200));
+    QPainter p(&picture);
+    p.fillRect(0, 0, 40, 160, QColor(200, 0, 0));
+    p.fillRect(40, 20, 30, 30, QColor(0, 160, 0));
+    return picture;
+}
+
+QList<Form2*> documentWindows() {
+    QList<Form2*> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<Form2*>(w); form && form->isVisible()) open << form;
+    return open;
+}
+
+QImage pictureOnPage(BrowserControl* browser, const QString& name) {
+    return browser->document()->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+}
+
+// The cells of the page's tables whose background is a picture.
+int cellsWithPicture(QTextDocument* document) {
+    int cells = 0;
+    for (QTextFrame* frame : document->rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            for (int r = 0; r < table->rows(); ++r)
+                for (int c = 0; c < table->columns(); ++c)
+                    if (table->cellAt(r, c).format().background().style() == Qt::TexturePattern) ++cells;
+    return cells;
+}
+} // namespace
+
+class DocumentsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void theOverviewShowsItsPageAndBothPictures();
+    void theOverviewTwiceLeavesOneWindowAndTheSameFiles();
+    void theOtherLanguagesReplaceTheOverview();
+    void aFileThatCannotBeWrittenIsNamedAndNoWindowOpens();
+};
+
+// A test that fails half-way leaves no window behind for the next one.
+void DocumentsTest::cleanup() {
+    for (Form2* window : documentWindows())
+        window->close();
+}
+
+void DocumentsTest::theOverviewShowsItsPageAndBothPictures() {
+    ReaderFixture reader;
+    const QImage picture = leftRedRightBlue();
+    reader.form()->PictureStMary->setPicture(picture);
+    reader.form()->PictureStMary->autoSizeToPicture();
+
+    reader.chooseMenuRow(kDocuments, kOverviewRow);
+
+    // The page, byte for byte as the program carries it.
+    bool found = false;
+    const QByteArray page = resources::custom(102, &found);
+    QVERIFY(found);
+    QCOMPARE(fileBytes(QStringLiteral("KesvOverview.html")), page);
+    // The panel picture mirrored left to right; the picture itself unchanged.
+    QCOMPARE(fileImage(QStringLiteral("StMaryKesv.bmp")), picture.mirrored(true, false));
+    QCOMPARE(reader.form()->PictureStMary->picture().convertToFormat(QImage::Format_RGB32), picture);
+    // The cell background, at its design size of 2112 x 1152 twips.
+    const QImage background = fileImage(QStringLiteral("BackGround.bmp"));
+    QCOMPARE(background, documentpictures::background().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(background.size(), QSize(twips::toPixelsX(2112), twips::toPixelsY(1152)));
+
+    const QList<Form2*> windows = documentWindows();
+    QCOMPARE(windows.size(), 1);
+    Form2* window = windows.first();
+    QCOMPARE(window->windowTitle(), QStringLiteral(" Overview of Kestrava"));
+    BrowserControl* browser = window->findChild<BrowserControl*>(QStringLiteral("WebBrowser1"));
+    QVERIFY(browser);
+    QCOMPARE(browser->LocationPath(),
+             QDir::toNativeSeparators(appfolder::file(QStringLiteral("KesvOverview.html"))));
+    // Read in its code page: the accents and the ligature of Windows-1252 come out right.
+    const QString text = browser->toPlainText();
+    QVERIFY(text.contains(QStringLiteral("Messages de Kestrava")));
+    QVERIFY(text.contains(QStringLiteral("défilement")));
+    QVERIFY(text.contains(QStringLiteral("cœur")));
+    QVERIFY(!text.contains(QChar::ReplacementCharacter));
+    // The pictures next to the page are the ones it shows.
+    QCOMPARE(pictureOnPage(browser, QStringLiteral("StMaryKesv.bmp")).convertToFormat(QImage::Format_RGB32),
+             picture.mirrored(true, false));
+    QVERIFY(!pictureOnPage(browser, QStringLiteral("BackGround.bmp")).isNull());
+    QVERIFY(cellsWithPicture(browser->document()) >= 5);
+
+    // The browser lies inside the window, 90 twips from its edges.
+    QVERIFY(window->rect().contains(browser->geometry()));
+    QCOMPARE(browser->pos(), twips::toPixels(90, 90));
+    window->close();
+}
+
+void DocumentsTest::theOverviewTwiceLeavesOneWindowAndTheSameFiles() {
+    ReaderFixture reader;
+    const QStringList names{QStringLiteral("StMaryKesv.bmp"), QStringLiteral("BackGround.bmp"),
+                            QStringLiteral("KesvOverview.html")};
+    reader.chooseMenuRow(kDocuments, kOverviewRow);
+    QList<QByteArray> first;
+    for (const QString& name : names)
+        first << fileBytes(name);
+    QPointer<Form2> firstWindow = documentWindows().value(0);
+    QVERIFY(firstWindow);
+
+    reader.chooseMenuRow(kDocuments, kOverviewRow);
+    for (int i = 0; i < names.size(); ++i) {
+        QVERIFY2(!first[i].isEmpty(), qPrintable(names[i]));
+        QVERIFY2(fileBytes(names[i]) == first[i], qPrintable(names[i]));
+    }
+    QTRY_VERIFY(!firstWindow); // closed and gone
+    const QList<Form2*> windows = documentWindows();
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows.first()->windowTitle(), QStringLiteral(" Overview of Kestrava"));
+    windows.first()->close();
+}
+
+void DocumentsTest::theOtherLanguagesReplaceTheOverview() {
+    ReaderFixture reader;
+    reader.chooseMenuRow(kDocuments, kOverviewRow);
+    reader.chooseMenuRow(kDocuments, kOtherLanguagesRow);
+
+    bool found = false;
+    const QByteArray archive = resources::custom(104, &found);
+    QVERIFY(found);
+    QCOMPARE(fileBytes(QStringLiteral("OurLadyMessages.mht")), archive);
+
+    QTRY_COMPARE(documentWindows().size(), 1);
+    Form2* window = documentWindows().first();
+    QCOMPARE(window->windowTitle(), QStringLiteral(" Other Languages Messages"));
+    BrowserControl* browser = window->findChild<BrowserControl*>(QStringLiteral("WebBrowser1"));
+    QCOMPARE(browser->LocationPath(),
+             QDir::toNativeSeparators(appfolder::file(QStringLiteral("OurLadyMessages.mht"))));
+    // The archive's page, decoded from quoted-printable Windows-1252, and the picture it carries.
+    const QString text = browser->toPlainText();
+    QVERIFY(text.contains(QStringLiteral("Messages in Other Languages")));
+    QVERIFY(text.contains(QStringLiteral("¡Queridos hijos!")));
+    QVERIFY(text.contains(QStringLiteral("Öffnet eure Herzen")));
+    QVERIFY(text.contains(QStringLiteral("Obrigada por terem respondido")));
+    QVERIFY(!text.contains(QStringLiteral("=3D")));
+    const QImage globe = pictureOnPage(browser, QStringLiteral("OurLadyGlobe.png"));
+    QCOMPARE(globe.size(), QSize(120, 120));
+    window->close();
+}
+
+void DocumentsTest::aFileThatCannotBeWrittenIsNamedAndNoWindowOpens() {
+    struct Case {
+        const char* file;
+        int row;
+    };
+    const Case cases[] = {
+        {"StMaryKesv.bmp", kOverviewRow},
+        {"BackGround.bmp", kOverviewRow},
+        {"KesvOverview.html", kOverviewRow},
+        {"OurLadyMessages.mht", kOtherLanguagesRow},
+    };
+    for (const Case& c : cases) {
+        ReaderFixture reader;
+        const QString name = QString::fromLatin1(c.file);
+        // A folder of that name cannot be replaced by a file.
+        QVERIFY(QDir(appfolder::path()).mkdir(name));
+        ScriptedDialogs boxes;
+        boxes.expectMessage(dialogs::Answer::Ok);
+        reader.chooseMenuRow(kDocuments, c.row);
+        QCOMPARE(boxes.messages.size(), 1);
+        QVERIFY2(boxes.messages[0].text.contains(QDir::toNativeSeparators(appfolder::file(name))),
+                 qPrintable(boxes.messages[0].text));
+        QVERIFY(documentWindows().isEmpty());
+    }
+}
+
+QTEST_MAIN(DocumentsTest)
+#include "documents_test.moc"
