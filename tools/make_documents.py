@@ -133,8 +133,8 @@ def globe_colour(x, y, cx, cy, radius):
     if near_parallel or near_meridian:
         colour = [c * 0.55 + 255 * 0.45 for c in colour]
     # Highlight.
-    spec = max(0.0, 1 - math.hypot(dx + 0.35, dy + 0.4) / 0.35)
-    colour = [c + (255 - c) * spec * 0.6 for c in colour]
+    highlight = max(0.0, 1 - math.hypot(dx + 0.35, dy + 0.4) / 0.35)
+    colour = [c + (255 - c) * highlight * 0.6 for c in colour]
     return colour
 
 

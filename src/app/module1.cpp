@@ -3,6 +3,7 @@
 #include "app/build_message_store.h"
 #include "app/message_store.h"
 #include "app/splash_window.h"
+#include "features/notes/notes_file.h"
 #include "platform/app_folder.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -10,6 +11,7 @@
 #include "platform/picture_box.h"
 #include "platform/text_file.h"
 #include "reader/reader_window.h"
+#include "settings/window_settings.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,11 +23,16 @@
 namespace {
 // The files the program writes into its folder, whose interrupted writes may have left a temporary file.
 const QStringList kProgramFiles = {
-    QStringLiteral("KesvMesgs.ini"),       QStringLiteral("Notes.Dat"),
-    QStringLiteral("Bookmarks.dat"),       QStringLiteral("Search.dat"),
-    QStringLiteral("SearchLog.html"),      QStringLiteral("KesvMessages.html"),
-    QStringLiteral("KesvMessages.txt"),    QStringLiteral("KesvOverview.html"),
-    QStringLiteral("StMaryKesv.bmp"),      QStringLiteral("BackGround.bmp"),
+    Moduleini::kIniFileName,
+    notesfile::kFileName,
+    QStringLiteral("Bookmarks.dat"),
+    QStringLiteral("Search.dat"),
+    QStringLiteral("SearchLog.html"),
+    QStringLiteral("KesvMessages.html"),
+    QStringLiteral("KesvMessages.txt"),
+    QStringLiteral("KesvOverview.html"),
+    QStringLiteral("StMaryKesv.bmp"),
+    QStringLiteral("BackGround.bmp"),
     QStringLiteral("OurLadyMessages.mht"),
 };
 

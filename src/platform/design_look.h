@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 
+class QWidget;
+
 // Shade(v): the colour of a gradient line at level v.
 QColor Shade(double v);
 
@@ -20,5 +22,8 @@ inline const QColor kShadow{0x94, 0xA4, 0xBE};   // shadows of the drop-down pan
 
 // "color: #rrggbb; background: transparent;" for a label drawn over a picture.
 QString inkStyle(const QColor& colour);
+
+// A window and its text box take one back colour (the Notes and Rosary windows).
+void setBackColour(QWidget* window, QWidget* textBox, const QColor& colour);
 
 } // namespace design

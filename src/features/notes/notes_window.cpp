@@ -92,13 +92,7 @@ void Form3::Form_Load() {
 }
 
 void Form3::setBackColour(const QColor& colour) {
-    QPalette own = palette();
-    own.setColor(QPalette::Window, colour);
-    setPalette(own);
-    QPalette text = Text1->palette();
-    text.setColor(QPalette::Base, colour);
-    text.setColor(QPalette::Window, colour);
-    Text1->setPalette(text);
+    design::setBackColour(this, Text1, colour);
 }
 
 // The same margins on every side. A window too small for them (or minimised) leaves Text1 as it is.

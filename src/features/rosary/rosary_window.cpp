@@ -134,13 +134,7 @@ void Form5::Form_Load() {
 }
 
 void Form5::setBackColour(const QColor& colour) {
-    QPalette own = palette();
-    own.setColor(QPalette::Window, colour);
-    setPalette(own);
-    QPalette text = Text1->palette();
-    text.setColor(QPalette::Base, colour);
-    text.setColor(QPalette::Window, colour);
-    Text1->setPalette(text);
+    design::setBackColour(this, Text1, colour);
 }
 
 // The window stays open after a link: the address goes to the system's browser.
