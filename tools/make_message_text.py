@@ -1171,6 +1171,8 @@ def elide(s):
 
 def sentence(body, end="."):
     body = re.sub(r"\s+", " ", body).strip()
+    for a, b in (("de le", "du"), ("de les", "des"), ("à le", "au"), ("à les", "aux")):  # article contractions
+        body = re.sub(rf"(?<![\w'-]){a}(?= )", b, body)
     body = elide(body)
     return body[:1].upper() + body[1:] + (" " + end if end in "!?" else end)
 
