@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
@@ -120,6 +123,13 @@ void BrowserControl::followLink(const QUrl& url) {
     }
     if (url.isLocalFile() && isPage(url.toLocalFile())) setSource(url);
     // Anything else (other schemes, local files that are not pages) is not followed.
+}
+
+void BrowserControl::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTextBrowser::mouseDoubleClickEvent(e); // selects the word, as before
+    if (e->button() != Qt::LeftButton) return;
+    const QTextBlock block = cursorForPosition(e->position().toPoint()).block();
+    if (block.isValid()) emit ParagraphDoubleClick(block.text());
 }
 
 QVariant BrowserControl::loadResource(int type, const QUrl& name) {

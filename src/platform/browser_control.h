@@ -28,9 +28,12 @@ public:
 signals:
     // The availability of going forward (command 1) or back (command 2) changed.
     void CommandStateChange(int command, bool enable);
+    // A double click on the page, with the text of the paragraph under the mouse as the page shows it.
+    void ParagraphDoubleClick(const QString& text);
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     void followLink(const QUrl& url);

@@ -242,6 +242,9 @@ public:
     void SaveSearchHistory();           // a step of Form_Unload
     void Command2_Click();
     void Text1_Change();
+    // Brings the message whose paragraph a search page shows as `shown` to the top of the page, with
+    // the highlight on its first row (a double click on a hit in the viewer).
+    void OpenShownMessage(const QString& shown);
     // The history box's text, its line breaks as LF and every other character as typed.
     QString historyText() const;
 

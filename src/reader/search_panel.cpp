@@ -3,6 +3,8 @@
 #include "features/search/search_command.h"
 #include "features/search/search_files.h"
 #include "features/search/search_history.h"
+#include "features/search/search_page.h"
+#include "features/viewer/viewer_window.h"
 #include "platform/app_folder.h"
 #include "platform/design_look.h"
 #include "platform/dialogs.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -47,6 +50,23 @@ void Form1::wireSearchPanel() {
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
     connect(Text2->document(), &QTextDocument::contentsChanged, this, [this] { historyChanged = true; });
+    viewer::SetMessageOpener([reader = QPointer<Form1>(this)](const QString& shown) {
+        if (reader) reader->OpenShownMessage(shown);
+    });
+}
+
+void Form1::OpenShownMessage(const QString& shown) {
+    const MessageStore& store = messageStore();
+    const int line = search::FindShownParagraph(shown, store.paragraphs, store.count);
+    if (!line) return; // the page's heading, its count line, or a message this text does not hold
+    clickedLine = 1;
+    topLine = line;
+    PictureMessages->Cls();
+    DrawPage();
+    MarkFirstRow();
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
 }
 
 void Form1::MakeSearchLogFolder() {

@@ -140,3 +140,31 @@ TEST(SearchPage, FindsTheFirstPositionIgnoringCase) {
     for (const Case& c : cases)
         EXPECT_EQ(FindIgnoringCase(QString::fromUtf16(c.paragraph), QString::fromUtf16(c.text)), c.at);
 }
+
+TEST(SearchPage, FindsTheParagraphAPageShows) {
+    // Entries 1 to 5; entry 6 lies beyond the count.
+    const QStringList paragraphs = {QString(),
+                                    QStringLiteral("1984"),
+                                    QStringLiteral("Priez  pour\tla paix,\nmes enfants."),
+                                    QString(),
+                                    QStringLiteral("Tom & Jerry <b>x</b>"),
+                                    QStringLiteral("Priez pour la paix, mes enfants."),
+                                    QStringLiteral("Au-del\u00E0 du compte")};
+    struct Case {
+        const char16_t* shown;
+        int entry;
+    } cases[] = {
+        {u"Priez pour la paix, mes enfants.", 2},   // white space as a page collapses it; first wins
+        {u" Priez pour la paix, mes enfants. ", 2}, // edges of a block
+        {u"Tom & Jerry <b>x</b>", 4},               // markup in a message is text on the page
+        {u"1984", 1},
+        {u"Priez pour la paix", 0},              // part of a message is not the message
+        {u"Search Text Found in 2 Messages", 0}, // the page's own lines
+        {u"", 0},
+        {u"   ", 0},                    // would otherwise match the empty entries
+        {u"Au-del\u00E0 du compte", 0}, // beyond the count
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindShownParagraph(QString::fromUtf16(c.shown), paragraphs, 5), c.entry)
+            << QString::fromUtf16(c.shown).toStdString();
+}

@@ -1,4 +1,5 @@
 #include "features/search/search_command.h"
+#include "features/search/search_page.h"
 #include "features/viewer/viewer_window.h"
 #include "platform/app_folder.h"
 #include "platform/browser_control.h"
@@ -18,8 +19,10 @@ const QStringList kParagraphs = {QString(),
                                  QStringLiteral("Chers enfants, priez pour la paix."),
                                  QString(),
                                  QStringLiteral("La paix soit avec vous, la paix."),
-                                 QStringLiteral("Rien ici.")};
-constexpr int kCount = 5;
+                                 QStringLiteral("Rien ici."),
+                                 QStringLiteral("Du  pain\tet <du> vin &\nde l'eau."),
+                                 QStringLiteral("Du pain et <du> vin & de l'eau.")};
+constexpr int kCount = 7;
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
@@ -66,6 +69,7 @@ private slots:
     void refusesNamesThatLeaveTheFolderAndAsksAgain();
     void cancellingTheNameSavesNothing();
     void aPageOrALogThatCannotBeWrittenIsReported();
+    void doubleClickingAHitNamesItsParagraph();
 
 private:
     TempAppFolder* folder_ = nullptr;
@@ -238,3 +242,28 @@ void SearchCommandTest::aPageOrALogThatCannotBeWrittenIsReported() {
 
 QTEST_MAIN(SearchCommandTest)
 #include "search_command_test.moc"
+
+void SearchCommandTest::doubleClickingAHitNamesItsParagraph() {
+    QStringList shown;
+    viewer::SetMessageOpener([&shown](const QString& text) { shown << text; });
+    ScriptedDialogs boxes;
+    boxes.expectMessage(dialogs::Answer::No);
+    QCOMPARE(runSearch(QStringLiteral("pain")), 2);
+    const QByteArray page = bytesOf(searchPage());
+
+    // On the word "vin" of the first hit, as the user sees it, and on the page's count line.
+    BrowserControl* b = browser();
+    const QTextCursor hit = b->document()->find(QStringLiteral("vin"));
+    QVERIFY(!hit.isNull());
+    QTest::mouseDClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, b->cursorRect(hit).center());
+    const QTextCursor count = b->document()->find(QStringLiteral("Found in"));
+    QTest::mouseDClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, b->cursorRect(count).center());
+    viewer::SetMessageOpener({});
+
+    QCOMPARE(shown.size(), 2);
+    // The first hit is entry 6, whose TAB, line feed and double space the page shows as single spaces.
+    QCOMPARE(search::FindShownParagraph(shown[0], kParagraphs, kCount), 6);
+    QCOMPARE(search::FindShownParagraph(shown[1], kParagraphs, kCount), 0);
+    QCOMPARE(bytesOf(searchPage()), page); // the page is only read
+    QCOMPARE(boxes.unexpected, 0);
+}

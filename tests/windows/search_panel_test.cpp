@@ -16,6 +16,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -87,6 +90,7 @@ private slots:
     void theHistorySurvivesARestartAndAnEmptiedHistoryRemovesItsFile();
     void aHistoryFileThatCannotBeReadIsLeftAlone();
     void changingTheSearchTextDropsTheSelection();
+    void doubleClickingAHitOpensItsMessageInTheReader();
 
 private:
     std::unique_ptr<ReaderFixture> reader_;
@@ -260,6 +264,48 @@ void SearchPanelTest::changingTheSearchTextDropsTheSelection() {
     QVERIFY(f->ImageCopy->isHidden() && f->ImageHandout->isHidden() && f->ImagePaste->isHidden());
     QCOMPARE(f->clickedLine, 1);
     QVERIFY(!f->searchLogFlag);
+}
+
+void SearchPanelTest::doubleClickingAHitOpensItsMessageInTheReader() {
+    // The display lines where paragraphs holding "paix" begin, in the order of the text.
+    const MessageStore& store = messageStore();
+    QList<int> holding;
+    for (int i = 1; i <= store.count; ++i)
+        if (store.paragraphs[i].contains(QStringLiteral("paix"), Qt::CaseInsensitive)) holding << i;
+    QVERIFY(holding.size() > 2);
+    dialogs_->expectMessage(dialogs::Answer::No);
+    search(f, QStringLiteral("paix"));
+    const QByteArray page = bytesOf(file("SearchLog.html"));
+    f->searchLogFlag = true;
+
+    // A double click on the third hit's marked word, as the viewer shows it.
+    BrowserControl* b = viewerBrowser();
+    QTextCursor hit = b->document()->find(QStringLiteral("Search Text: paix")); // the heading
+    for (int n = 0; n < 3; ++n) {
+        do
+            hit = b->document()->find(QStringLiteral("paix"), hit);
+        while (!hit.isNull() && !hit.charFormat().font().bold());
+    }
+    QVERIFY(!hit.isNull());
+    b->setTextCursor(hit);
+    b->ensureCursorVisible();
+    QTest::mouseDClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, b->cursorRect(hit).center());
+
+    QCOMPARE(f->topLine, holding[2]);
+    QCOMPARE(f->pPic4LineNoStartSelect, holding[2]);
+    QVERIFY(!f->Shape1->isHidden());
+    QCOMPARE(twips::top(f->Shape1), 0.0);
+    QVERIFY(f->searchLogFlag); // the search stays the current one
+    QCOMPARE(bytesOf(file("SearchLog.html")), page);
+
+    // A double click on the page's count line leaves the reader where it is.
+    f->topLine = 1;
+    f->DrawPage();
+    const QTextCursor count = b->document()->find(QStringLiteral("Found in"));
+    b->setTextCursor(count);
+    b->ensureCursorVisible();
+    QTest::mouseDClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, b->cursorRect(count).center());
+    QCOMPARE(f->topLine, 1);
 }
 
 QTEST_MAIN(SearchPanelTest)

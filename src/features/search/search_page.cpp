@@ -137,4 +137,17 @@ SearchPage BuildSearchPage(const QString& text, const QStringList& paragraphs, i
     return page;
 }
 
+int FindShownParagraph(const QString& shown, const QStringList& paragraphs, int count) {
+    const QString wanted = shown.simplified();
+    if (wanted.isEmpty()) return 0;
+    const qsizetype last = std::min<qsizetype>(count, paragraphs.size() - 1);
+    for (qsizetype i = 1; i <= last; ++i) {
+        const QString& paragraph = paragraphs[i];
+        // Collapsing white space only shortens a paragraph, so a shorter one cannot be the one shown.
+        if (paragraph.size() < wanted.size()) continue;
+        if (paragraph.simplified() == wanted) return static_cast<int>(i);
+    }
+    return 0;
+}
+
 } // namespace search

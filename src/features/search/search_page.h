@@ -22,4 +22,9 @@ qsizetype FindIgnoringCase(const QString& paragraph, const QString& text);
 // character reference.
 SearchPage BuildSearchPage(const QString& text, const QStringList& paragraphs, int count);
 
+// The entry of the paragraph table (1 to `count`) whose paragraph a search page shows as `shown`, or 0.
+// A page shows a paragraph with its runs of white space (spaces, TABs, line feeds) as one space and
+// without leading or trailing spaces, so both are compared in that form. The first such entry wins.
+int FindShownParagraph(const QString& shown, const QStringList& paragraphs, int count);
+
 } // namespace search

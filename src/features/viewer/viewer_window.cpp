@@ -28,6 +28,7 @@ constexpr double kMaxListWidth = 4000;
 const QColor kStripBack(0xEC, 0xF8, 0xFF);
 
 QPointer<Form7> g_window;
+std::function<void(const QString&)> g_messageOpener;
 
 QFont arial9() {
     QFont font(QStringLiteral("Arial"));
@@ -144,6 +145,8 @@ void Form7::wireControls() {
         connect(CommandToolBar[i], &QPushButton::clicked, this, [this, i] { CommandToolBar_Click(i); });
     }
     connect(WebBrowser1, &BrowserControl::CommandStateChange, this, &Form7::WebBrowser1_CommandStateChange);
+    connect(WebBrowser1, &BrowserControl::ParagraphDoubleClick, this,
+            &Form7::WebBrowser1_ParagraphDoubleClick);
 }
 
 void Form7::Form_Load() {
@@ -277,6 +280,10 @@ void Form7::WebBrowser1_CommandStateChange(int command, bool enable) {
     if (command == BrowserControl::NavigateBack) CommandToolBar[0]->setEnabled(enable);
 }
 
+void Form7::WebBrowser1_ParagraphDoubleClick(const QString& text) {
+    if (g_messageOpener) g_messageOpener(text);
+}
+
 void Form7::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     Form_Resize();
@@ -296,6 +303,10 @@ namespace viewer {
 
 Form7* viewerWindow() {
     return g_window;
+}
+
+void SetMessageOpener(std::function<void(const QString&)> opener) {
+    g_messageOpener = std::move(opener);
 }
 
 Form7* touchViewer() {

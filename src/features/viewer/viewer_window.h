@@ -5,6 +5,7 @@
 #include "platform/control_array.h"
 
 #include <QWidget>
+#include <functional>
 
 class BrowserControl;
 class FileListBox;
@@ -31,6 +32,8 @@ public:
     void PictureFilScrollH_Click(int index);
     void CommandToolBar_Click(int index);
     void WebBrowser1_CommandStateChange(int command, bool enable);
+    // A double click on a paragraph of the page: the reader shows that message, when it is one.
+    void WebBrowser1_ParagraphDoubleClick(const QString& text);
 
     // ---- controls
     PictureBox* PictureMenu = nullptr;            // the menu strip with its gradient
@@ -60,6 +63,10 @@ namespace viewer {
 
 // The caption of the viewer while it is shown.
 inline const QString kCaption = QStringLiteral("Search Logs");
+
+// Who shows a message of the collection when the user double-clicks its paragraph in the viewer's page:
+// it gets the paragraph's text as the page shows it. The reader window installs itself at start.
+void SetMessageOpener(std::function<void(const QString&)> opener);
 
 // The viewer window while it exists; nullptr once it has been closed.
 Form7* viewerWindow();
