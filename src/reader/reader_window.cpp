@@ -72,6 +72,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     wireSearchPanel();
     wireBookmarks();
     resizing_ = false;
+    // The page and the window's own surface are redrawn whole each time and only shown: they paint from
+    // their drawing calls instead of keeping a window-sized image each.
+    PictureMessages->setKeepsDrawingCalls(true);
+    Surface->setKeepsDrawingCalls(true);
     firstpaint::markOnce(PictureMessages, "reader");
     Form_Load();
 }
