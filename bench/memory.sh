@@ -27,6 +27,8 @@ status=0
 caption="Messages de Kestrava"
 
 rss() { bench_status_kb "$prog_pid" VmRSS; }
+# One stage's line: VmRSS now and the peak so far.
+stage() { printf '  %-34s %8s MB  (peak so far %s MB)\n' "$1" "$(kb_to_mb "$(rss)")" "$(kb_to_mb "$(bench_status_kb "$prog_pid" VmHWM)")"; }
 pause() { sleep "${1:-0.3}"; }
 
 # The reader's client area on the screen (absolute X, Y) and size.
@@ -75,7 +77,7 @@ close_others() {
 shot() { [ -n "${MEMORY_SHOTS:-}" ] && import -window root "$MEMORY_SHOTS/$1.png"; return 0; }
 opened() { # NAME: a window opened by the last action is closed again; a missing one is reported
   shot "$1"
-  if wait_window >/dev/null; then pause 0.5; shot "$1"; close_others; else echo "  (no window for $1)"; fi
+  if wait_window >/dev/null; then pause 0.5; shot "$1"; [ -n "${MEMORY_VERBOSE:-}" ] && stage "  $1 open"; close_others; else echo "  (no window for $1)"; fi
 }
 
 # Menu rows: titles at x 195, 885, 1755 twips; rows 330 twips high from the panel's top.
@@ -202,14 +204,14 @@ measure_size() {
   client_geometry
   local shown first=0 last=0 c
   shown=$(rss)
-  printf '  %-34s %8s MB\n' "reader shown, maximised" "$(kb_to_mb "$shown")"
+  stage "reader shown, maximised"
   for c in $(seq "$cycles"); do
-    scroll_through; printf '  %-34s %8s MB\n' "cycle $c: scrolled" "$(kb_to_mb "$(rss)")"
-    text_sizes; printf '  %-34s %8s MB\n' "cycle $c: text sizes" "$(kb_to_mb "$(rss)")"
-    resizes; printf '  %-34s %8s MB\n' "cycle $c: resized" "$(kb_to_mb "$(rss)")"
+    scroll_through; stage "cycle $c: scrolled"
+    text_sizes; stage "cycle $c: text sizes"
+    resizes; stage "cycle $c: resized"
     windows; pause 1
     local now; now=$(rss)
-    printf '  %-34s %8s MB\n' "cycle $c: windows opened, closed" "$(kb_to_mb "$now")"
+    stage "cycle $c: windows opened, closed"
     [ "$c" = 1 ] && first=$now
     last=$now
   done
