@@ -2,7 +2,17 @@
 
 #include <QApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char* argv[]) {
+#ifdef __GLIBC__
+    // Large blocks (the pictures of windows opened and closed, a surface's image before a resize) are
+    // mapped on their own and handed back to the system when freed. Left to itself, the C library raises
+    // this threshold after the first such block is freed, and later ones stay in the heap for good.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KestravaMessages"));
     QApplication::setDesktopFileName(QStringLiteral("org.kestrava.messages"));

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/design_look.h"
 #include "platform/device_scale.h"
+#include "platform/first_paint.h"
 #include "platform/picture_box.h"
 #include "platform/resources.h"
 #include "platform/shell_open.h"
@@ -58,6 +59,7 @@ Form4::Form4(QWidget* parent)
     Surface = new PictureBox(this, QStringLiteral("Form4Surface"));
     Surface->setGeometry(rect());
     Surface->setBackColor(design::kBack);
+    firstpaint::markOnce(Surface, "splash");
 
     Picture1 = new PictureBox(Surface, QStringLiteral("Picture1"));
     Picture1->setDrawnPicture(drawSplashPicture);

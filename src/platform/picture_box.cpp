@@ -44,7 +44,101 @@ void PictureBox::setFontSize(double points) {
     font_.setPointSizeF(points);
 }
 
+void PictureBox::setKeepsDrawingCalls(bool on) {
+    if (on == keepsCalls_) return;
+    keepsCalls_ = on;
+    image_ = QImage();
+    calls_.clear();
+    dropRendered();
+    Cls();
+}
+
+void PictureBox::draw(const DrawCall& call) {
+    if (keepsCalls_) {
+        calls_.push_back(call);
+        dropRendered();
+    } else {
+        ensureImageSize();
+        QPainter p(&image_);
+        call(p);
+    }
+    update();
+}
+
+void PictureBox::dropRendered() const {
+    rendered_ = QImage();
+    renderedPicture_ = QImage();
+}
+
+void PictureBox::paintKept(QPainter& p) const {
+    p.fillRect(rect(), backColor_);
+    if (!picture_.isNull()) drawLogical(p, picture_);
+    for (const DrawCall& call : pictureCalls_) {
+        p.save();
+        call(p);
+        p.restore();
+    }
+    for (const DrawCall& call : calls_) {
+        p.save();
+        call(p);
+        p.restore();
+    }
+}
+
+QImage PictureBox::renderKept(const QRect& logical) const {
+    QImage part = devicescale::blankImage(logical.size().expandedTo(QSize(1, 1)), scale_,
+                                          QImage::Format_RGB32, backColor_);
+    QPainter p(&part);
+    p.translate(-logical.topLeft());
+    paintKept(p);
+    return part;
+}
+
+const QImage& PictureBox::image() const {
+    if (!keepsCalls_) return image_;
+    if (rendered_.isNull()) rendered_ = renderKept(QRect(QPoint(0, 0), size().expandedTo(QSize(1, 1))));
+    return rendered_;
+}
+
+const QImage& PictureBox::picture() const {
+    if (pictureCalls_.empty()) return picture_;
+    if (renderedPicture_.isNull()) {
+        renderedPicture_ =
+            devicescale::blankImage(size().expandedTo(QSize(1, 1)), scale_, QImage::Format_RGB32, backColor_);
+        QPainter p(&renderedPicture_);
+        for (const DrawCall& call : pictureCalls_) {
+            p.save();
+            call(p);
+            p.restore();
+        }
+    }
+    return renderedPicture_;
+}
+
+void PictureBox::keepDrawingAsPicture() {
+    if (!keepsCalls_) {
+        setPicture(image_);
+        return;
+    }
+    // The background picture becomes what shows now: the back colour, the old picture, the drawing.
+    std::vector<DrawCall> shown;
+    const QColor back = backColor_;
+    shown.push_back([back](QPainter& p) { p.fillRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), back); });
+    if (!picture_.isNull()) {
+        const QImage old = picture_;
+        shown.push_back([old](QPainter& p) { drawLogical(p, old); });
+    }
+    shown.insert(shown.end(), pictureCalls_.begin(), pictureCalls_.end());
+    shown.insert(shown.end(), calls_.begin(), calls_.end());
+    picture_ = QImage();
+    sourcePicture_ = QImage();
+    drawer_ = nullptr;
+    pictureCalls_ = std::move(shown);
+    Cls();
+}
+
 void PictureBox::ensureImageSize() {
+    if (keepsCalls_) return;
     const QSize logical = size().expandedTo(QSize(1, 1));
     if (image_.size() == devicescale::devicePixels(logical, scale_) && image_.devicePixelRatio() == scale_)
         return;
@@ -59,6 +153,7 @@ bool PictureBox::refreshScale() {
     const qreal ratio = devicePixelRatioF();
     if (ratio == scale_) return false;
     scale_ = ratio;
+    dropRendered();
     if (drawer_)
         applyPicture(drawer_(scale_));
     else
@@ -69,7 +164,10 @@ bool PictureBox::refreshScale() {
 
 void PictureBox::Cls() {
     ensureImageSize();
-    if (picture_.size() == image_.size() && picture_.devicePixelRatio() == image_.devicePixelRatio()) {
+    if (keepsCalls_) {
+        calls_.clear();
+        dropRendered();
+    } else if (picture_.size() == image_.size() && picture_.devicePixelRatio() == image_.devicePixelRatio()) {
         image_ = picture_; // shared until the next drawing detaches it: one copy instead of fill and paint
     } else {
         image_.fill(backColor_);
@@ -99,13 +197,14 @@ double PictureBox::TextHeight(const QString& text) const {
 void PictureBox::drawText(const QString& text) {
     ensureImageSize();
     if (text.isEmpty()) return;
-    QPainter p(&image_);
-    p.setFont(font_);
-    p.setPen(foreColor_);
-    const QFontMetrics fm(font_);
-    const QPoint at = twips::toPixels(currentX, currentY);
-    p.drawText(at.x(), at.y() + fm.ascent(), text);
-    update();
+    const QFont font = font_;
+    const QColor colour = foreColor_;
+    const QPoint at = twips::toPixels(currentX, currentY) + QPoint(0, QFontMetrics(font_).ascent());
+    draw([font, colour, at, text](QPainter& p) {
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(at, text);
+    });
 }
 
 void PictureBox::Print(const QString& text) {
@@ -124,29 +223,30 @@ void PictureBox::PrintStay(const QString& text) {
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, const QColor& color, LineKind kind) {
-    ensureImageSize();
-    QPainter p(&image_);
     const QPoint a = twips::toPixels(x1, y1);
     const QPoint b = twips::toPixels(x2, y2);
-    if (kind == LineKind::FilledBox) {
-        p.fillRect(QRect(a, b).normalized(), color);
-    } else {
+    const int width = drawWidth_;
+    // At a ratio of 1 a pen of odd width on whole coordinates fills the pixels to the right of and
+    // below the line. At other ratios the pen is centred on those logical pixels, so that a rule
+    // covers the same logical pixels at every scale.
+    const bool centred = scale_ != 1 && width % 2 != 0;
+    draw([a, b, color, kind, width, centred](QPainter& p) {
+        if (kind == LineKind::FilledBox) {
+            p.fillRect(QRect(a, b).normalized(), color);
+            return;
+        }
         QPen pen(color);
-        pen.setWidth(drawWidth_);
+        pen.setWidth(width);
         pen.setCapStyle(Qt::SquareCap);
         p.setPen(pen);
-        // At a ratio of 1 a pen of odd width on whole coordinates fills the pixels to the right of and
-        // below the line. At other ratios the pen is centred on those logical pixels, so that a rule
-        // covers the same logical pixels at every scale.
-        if (scale_ != 1 && drawWidth_ % 2 != 0) p.translate(0.5, 0.5);
+        if (centred) p.translate(0.5, 0.5);
         if (kind == LineKind::Box)
             p.drawRect(QRect(a, b).normalized().adjusted(0, 0, -1, -1));
         else
             p.drawLine(a, b);
-    }
+    });
     currentX = x2;
     currentY = y2;
-    update();
 }
 
 void PictureBox::PaintPicture(const QImage& picture, double x, double y, double width, double height) {
@@ -159,15 +259,17 @@ void PictureBox::PaintPicture(const QImage& picture, double x, double y, double 
     const double left = w < 0 ? x + w : x;
     const QRect target(twips::toPixelsX(left), twips::toPixelsY(y), twips::toPixelsX(std::abs(w)),
                        twips::toPixelsY(std::abs(h)));
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(target, source);
-    update();
+    draw([target, source](QPainter& p) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(target, source);
+    });
 }
 
 void PictureBox::GradientLines(bool rows, double from, double to, double crossFrom, double crossTo,
                                const std::function<QColor(int)>& colourOf) {
     ensureImageSize();
+    const QSize devicePx =
+        keepsCalls_ ? devicescale::devicePixels(size().expandedTo(QSize(1, 1)), scale_) : image_.size();
     const int step = to >= from ? 1 : -1;
     const int count = static_cast<int>(std::floor(std::abs(to - from))) + 1;
     const qreal r = scale_;
@@ -175,15 +277,21 @@ void PictureBox::GradientLines(bool rows, double from, double to, double crossFr
     // Across, a line covers the logical pixels from the one of crossFrom to the one of crossTo.
     const int l1 = rows ? twips::toPixelsX(crossFrom) : twips::toPixelsY(crossFrom);
     const int l2 = rows ? twips::toPixelsX(crossTo) : twips::toPixelsY(crossTo);
-    const int along = rows ? image_.height() : image_.width();
-    const int across = rows ? image_.width() : image_.height();
+    const int along = rows ? devicePx.height() : devicePx.width();
+    const int across = rows ? devicePx.width() : devicePx.height();
     const int c1 = std::clamp(devicescale::devicePixels(std::min(l1, l2), r), 0, across);
     const int c2 = std::min(across, devicescale::devicePixels(std::max(l1, l2) + 1, r)); // past the last
+    // Kept as calls: the device pixel lines and their colours, filled one device pixel wide.
+    std::vector<std::pair<int, QRgb>> kept;
     for (int k = 0; k < count; ++k) {
         const int px = pixelOf(from + k * step);
         if (k + 1 < count && pixelOf(from + (k + 1) * step) == px) continue;
         if (px < 0 || px >= along) continue;
         const QRgb colour = colourOf(k).rgb();
+        if (keepsCalls_) {
+            kept.emplace_back(px, colour);
+            continue;
+        }
         if (rows) {
             auto* line = reinterpret_cast<QRgb*>(image_.scanLine(px));
             std::fill(line + c1, line + std::max(c1, c2), colour);
@@ -191,6 +299,15 @@ void PictureBox::GradientLines(bool rows, double from, double to, double crossFr
             for (int c = c1; c < c2; ++c)
                 reinterpret_cast<QRgb*>(image_.scanLine(c))[px] = colour;
         }
+    }
+    if (keepsCalls_ && !kept.empty()) {
+        draw([kept = std::move(kept), rows, c1, c2, r](QPainter& p) {
+            for (const auto& [px, colour] : kept) {
+                const QRectF line = rows ? QRectF(c1 / r, px / r, (c2 - c1) / r, 1 / r)
+                                         : QRectF(px / r, c1 / r, 1 / r, (c2 - c1) / r);
+                p.fillRect(line, QColor::fromRgb(colour));
+            }
+        });
     }
     update();
     if (count > 0) {
@@ -201,11 +318,13 @@ void PictureBox::GradientLines(bool rows, double from, double to, double crossFr
 
 QColor PictureBox::Point(double x, double y) const {
     const QPoint at(deviceX(x, scale_), deviceY(y, scale_));
-    if (!image_.rect().contains(at)) return {};
-    return image_.pixelColor(at);
+    const QImage& pixels = image();
+    if (!pixels.rect().contains(at)) return {};
+    return pixels.pixelColor(at);
 }
 
 QImage PictureBox::imagePart(const QRect& logical) const {
+    if (keepsCalls_) return renderKept(logical);
     const qreal r = image_.devicePixelRatio();
     QImage part = image_.copy(
         devicescale::devicePixels(logical.x(), r), devicescale::devicePixels(logical.y(), r),
@@ -215,11 +334,11 @@ QImage PictureBox::imagePart(const QRect& logical) const {
 }
 
 void PictureBox::MaskRect(double x, double y, double width, double height, const QColor& color) {
-    ensureImageSize();
-    QPainter p(&image_);
-    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    p.fillRect(QRect(twips::toPixels(x, y), twips::toPixels(x + width, y + height)).normalized(), color);
-    update();
+    const QRect area = QRect(twips::toPixels(x, y), twips::toPixels(x + width, y + height)).normalized();
+    draw([area, color](QPainter& p) {
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        p.fillRect(area, color);
+    });
 }
 
 void PictureBox::setPicture(const QImage& picture) {
@@ -249,6 +368,8 @@ void PictureBox::applyPicture(const QImage& picture) {
 }
 
 void PictureBox::clearPicture() {
+    pictureCalls_.clear();
+    dropRendered();
     picture_ = QImage();
     sourcePicture_ = QImage();
     drawer_ = nullptr;
@@ -263,7 +384,7 @@ void PictureBox::autoSizeToPicture() {
 
 bool PictureBox::SavePicture(const QString& path, QString* error) const {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !devicescale::atRatioOne(image_).save(&file, "BMP") ||
+    if (!file.open(QIODevice::WriteOnly) || !devicescale::atRatioOne(image()).save(&file, "BMP") ||
         !file.commit()) {
         if (error) *error = file.errorString();
         return false;
@@ -279,7 +400,10 @@ void PictureBox::setBorderSingle(bool on) {
 void PictureBox::paintEvent(QPaintEvent*) {
     ensureImageSize();
     QPainter p(this);
-    drawLogical(p, image_);
+    if (keepsCalls_)
+        paintKept(p);
+    else
+        drawLogical(p, image_);
     if (border_) {
         p.setPen(QColor(0, 0, 0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -288,5 +412,6 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 void PictureBox::resizeEvent(QResizeEvent*) {
     ensureImageSize();
+    if (keepsCalls_) dropRendered();
     emit resized();
 }

@@ -12,6 +12,9 @@
 #include <QImage>
 
 #include <functional>
+#include <vector>
+
+class QPainter;
 
 class PictureBox : public MouseControl {
     Q_OBJECT
@@ -73,12 +76,12 @@ public:
     // changes.
     void setDrawnPicture(const PictureDrawer& drawer);
     void clearPicture();
-    const QImage& picture() const { return picture_; }
-    bool hasPicture() const { return !picture_.isNull(); }
+    const QImage& picture() const;
+    bool hasPicture() const { return !picture_.isNull() || !pictureCalls_.empty(); }
     // The picture's size in logical pixels.
-    QSize pictureSize() const { return devicescale::logicalSize(picture_); }
+    QSize pictureSize() const { return devicescale::logicalSize(picture()); }
     // The persistent image: everything drawn so far, in device pixels.
-    const QImage& image() const { return image_; }
+    const QImage& image() const;
     // The part of the image under a rectangle given in logical pixels, at the image's ratio.
     QImage imagePart(const QRect& logical) const;
     // The device pixel ratio the image is kept at.
@@ -93,6 +96,17 @@ public:
     // at every scale: an image kept finer is reduced to it.
     bool SavePicture(const QString& path, QString* error = nullptr) const;
 
+    // Keeps the drawing as the list of its drawing calls since the last Cls, and paints the widget from
+    // that list, instead of keeping a persistent image of the surface's size: for a large surface that is
+    // drawn afresh every time (the page, the window's own surface), whose pixels are only needed on the
+    // screen. What is drawn looks the same; pixels asked for (Point, image, imagePart, SavePicture) are
+    // drawn on demand, into an image that the next drawing drops.
+    void setKeepsDrawingCalls(bool on);
+    bool keepsDrawingCalls() const { return keepsCalls_; }
+    // Makes what the surface shows now its background picture, as setPicture(image()) does, without
+    // copying the surface's pixels when it keeps drawing calls.
+    void keepDrawingAsPicture();
+
     // A single border that makes a picture button look pressed.
     void setBorderSingle(bool on);
 
@@ -104,6 +118,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    using DrawCall = std::function<void(QPainter&)>;
+    // Runs one drawing call on the persistent image, or keeps it for the next paint.
+    void draw(const DrawCall& call);
+    // Paints what the surface shows (back colour, background picture, drawing) with a painter in the
+    // surface's logical coordinates; used when drawing calls are kept.
+    void paintKept(QPainter& p) const;
+    // The pixels under a logical rectangle, drawn from the kept calls, at the surface's ratio.
+    QImage renderKept(const QRect& logical) const;
+    void dropRendered() const;
     void ensureImageSize();
     void drawText(const QString& text);
     void applyPicture(const QImage& picture);
@@ -118,4 +141,9 @@ private:
     QImage image_;
     PictureDrawer drawer_; // set while the background picture is one the program draws
     qreal scale_ = 1;      // the device pixel ratio of the image
+    bool keepsCalls_ = false;
+    std::vector<DrawCall> calls_;        // the drawing since the last Cls, when calls are kept
+    std::vector<DrawCall> pictureCalls_; // a background picture kept as calls
+    mutable QImage rendered_;            // the whole surface, drawn on demand
+    mutable QImage renderedPicture_;     // the background picture kept as calls, drawn on demand
 };

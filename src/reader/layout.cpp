@@ -118,7 +118,7 @@ void Form1::PaintPageBackground() {
     const QImage& picture = Picture9->image();
     PictureMessages->PaintPicture(picture, textAreaWidth() / 2 - twips::width(Picture9) / 2,
                                   twips::height(PictureMessages) / 2 - twips::height(Picture9) / 2);
-    PictureMessages->setPicture(PictureMessages->image());
+    PictureMessages->keepDrawingAsPicture();
 }
 
 void Form1::LayoutPanels() {

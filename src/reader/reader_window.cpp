@@ -8,6 +8,7 @@
 #include "platform/auto_label.h"
 #include "platform/design_look.h"
 #include "platform/events.h"
+#include "platform/first_paint.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/resources.h"
@@ -71,6 +72,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     wireSearchPanel();
     wireBookmarks();
     resizing_ = false;
+    // The page and the window's own surface are redrawn whole each time and only shown: they paint from
+    // their drawing calls instead of keeping a window-sized image each.
+    PictureMessages->setKeepsDrawingCalls(true);
+    Surface->setKeepsDrawingCalls(true);
+    firstpaint::markOnce(PictureMessages, "reader");
     Form_Load();
 }
 

@@ -17,6 +17,7 @@ private slots:
     void clsKeepsTheBackgroundPicture();
     void paintPictureMirrorsOnANegativeWidth();
     void maskPenIsABitwiseAnd();
+    void aSurfaceKeepingItsCallsShowsWhatAnImageWould();
     void savePictureWritesABmp();
     void dialogsGoThroughTheSeam();
     void anUnscriptedBoxFailsTheTest();
@@ -105,6 +106,55 @@ void PictureBoxTest::maskPenIsABitwiseAnd() {
     Surface s;
     s.box.MaskRect(0, 0, 300, 300, QColor(210, 223, 242));
     QCOMPARE(s.box.Point(150, 150), QColor(0xED & 210, 0xED & 223, 0xFF & 242));
+}
+
+// The same drawing on a surface that keeps a persistent image and on one that keeps its drawing calls:
+// the pixels read back, the pixels on the screen and a part under a highlight agree, through a
+// background picture made of the drawing, a Cls that keeps it and a resize.
+void PictureBoxTest::aSurfaceKeepingItsCallsShowsWhatAnImageWould() {
+    Surface image;
+    Surface calls;
+    calls.box.setKeepsDrawingCalls(true);
+    QImage emblem(20, 12, QImage::Format_ARGB32);
+    emblem.fill(QColor(0, 90, 200, 120)); // half transparent: blends with what lies beneath
+    auto drawAll = [&emblem](PictureBox& b) {
+        b.setFontName(QStringLiteral("Times New Roman"));
+        b.setFontSize(12);
+        b.PaintPicture(emblem, 900, 300);
+        b.setDrawWidth(2);
+        b.keepDrawingAsPicture(); // the emblem becomes the background
+        b.GradientLines(false, 0, 250, 0, 1500, [](int k) { return QColor(k % 256, 100, 200); });
+        b.GradientLines(true, 1500, 1000, 0, 3000, [](int k) { return QColor(200, k % 256, 50); });
+        b.setForeColor(QColor(0, 0, 0x40));
+        b.currentX = 100;
+        b.Print(QStringLiteral("Mes chers enfants ! \u00e9t\u00e9"));
+        b.Line(100, 500, 2500, 500, QColor(0xC7, 0xC4, 0xEE));
+        b.Line(300, 600, 900, 1200, Qt::blue, PictureBox::LineKind::Box);
+        b.PaintPicture(emblem, 2000, 600, -300, 300);
+        b.MaskRect(600, 0, 900, 900, QColor(210, 223, 242));
+    };
+    auto compare = [&](const char* when) {
+        QCOMPARE(calls.box.image(), image.box.image());
+        QCOMPARE(calls.box.imagePart(QRect(30, 5, 90, 40)), image.box.imagePart(QRect(30, 5, 90, 40)));
+        QCOMPARE(calls.box.grab().toImage(), image.box.grab().toImage());
+        QVERIFY2(calls.box.hasPicture() && image.box.hasPicture(), when);
+        QCOMPARE(calls.box.Point(915, 315), image.box.Point(915, 315));
+    };
+    drawAll(image.box);
+    drawAll(calls.box);
+    compare("drawn");
+    // The drawing shows: not the back colour where the text and the emblem are.
+    QVERIFY(image.box.Point(915, 315) != QColor(0xED, 0xED, 0xFF));
+    image.box.Cls();
+    calls.box.Cls();
+    compare("cleared: the background picture stays");
+    QVERIFY(calls.box.Point(915, 315) != QColor(0xED, 0xED, 0xFF));
+    image.box.clearPicture();
+    calls.box.clearPicture();
+    image.box.Cls();
+    calls.box.Cls();
+    QCOMPARE(calls.box.image(), image.box.image());
+    QCOMPARE(calls.box.Point(915, 315), QColor(0xED, 0xED, 0xFF));
 }
 
 void PictureBoxTest::savePictureWritesABmp() {

@@ -1,0 +1,82 @@
+# Shared by bench/memory.sh and bench/startup.sh (sourced, not run): a private X display with a window
+# manager, programs started from a folder of their own, and figures read from /proc.
+
+# The binaries to measure: built here with the ci preset, unless KESTRAVA_BIN_DIR names a folder that
+# holds KestravaMessages and bare_window already (to measure another build the same way).
+bench_binaries() {
+  if [ -n "${KESTRAVA_BIN_DIR:-}" ]; then
+    bin_dir=$(cd "$KESTRAVA_BIN_DIR" && pwd)
+  else
+    cmake --preset ci >/dev/null
+    cmake --build --preset ci --target KestravaMessages bare_window -j"$(nproc)" >/dev/null
+    bin_dir=$PWD/build/ci/bin
+  fi
+  for b in KestravaMessages bare_window; do
+    [ -x "$bin_dir/$b" ] || { echo "missing $bin_dir/$b"; exit 2; }
+  done
+}
+
+bench_need_tools() {
+  local t
+  for t in Xvfb openbox wmctrl xdotool xwininfo xdpyinfo; do
+    command -v "$t" >/dev/null || { echo "missing tool: $t (apt-get install xvfb openbox wmctrl xdotool x11-utils)"; exit 2; }
+  done
+}
+
+# Starts Xvfb at WIDTHxHEIGHT with openbox on a display of its own; sets DISPLAY.
+bench_display_start() {
+  local size=$1 i
+  bench_display_stop
+  display_no=$((300 + RANDOM % 600))
+  Xvfb ":$display_no" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$display_no"
+  for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm_pid=$!
+  for i in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+bench_display_stop() {
+  [ -n "${wm_pid:-}" ] && { kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null; }
+  [ -n "${xvfb_pid:-}" ] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }
+  wm_pid=""; xvfb_pid=""
+}
+
+# Starts a binary from a fresh folder of its own (its app folder), with the first-paint marker on.
+# Sets prog_pid, prog_log and prog_start_us (the shell's wall clock just before the start).
+bench_start() {
+  local binary=$1
+  prog_dir=$(mktemp -d)
+  cp "$binary" "$prog_dir/"
+  prog_log=$prog_dir/stderr.log
+  prog_start_us=${EPOCHREALTIME/./}
+  (cd "$prog_dir" && KESTRAVA_MARK_FIRST_PAINT=1 QT_QPA_PLATFORM=xcb exec "./$(basename "$binary")") \
+    2>"$prog_log" >/dev/null &
+  prog_pid=$!
+}
+
+# Waits until the program has printed the first-paint line of LABEL; prints that line's fields.
+bench_wait_mark() {
+  local label=$1 i line
+  for i in $(seq 300); do
+    line=$(grep -m1 "^first-paint $label " "$prog_log" 2>/dev/null) && { echo "$line"; return 0; }
+    kill -0 "$prog_pid" 2>/dev/null || { echo "the program ended" >&2; return 1; }
+    sleep 0.05
+  done
+  echo "no first paint of $label" >&2
+  return 1
+}
+
+bench_stop() {
+  kill "$prog_pid" 2>/dev/null
+  wait "$prog_pid" 2>/dev/null
+  rm -rf "$prog_dir"
+}
+
+# A field of /proc/PID/status in kB (VmRSS, VmHWM).
+bench_status_kb() {
+  awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"
+}
+
+kb_to_mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
