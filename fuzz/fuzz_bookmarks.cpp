@@ -6,6 +6,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList items = bookmarks::DecodeBookmarks(fuzzBytes(data, size));
     FUZZ_CHECK(bookmarks::DecodeBookmarks(bookmarks::EncodeBookmarks(items)) == items);
+    // The bytes as a list the user made (names typed in, one character a byte): it comes back whole.
+    const QStringList typed = QString::fromLatin1(fuzzBytes(data, size)).split(u'\r');
+    FUZZ_CHECK(bookmarks::DecodeBookmarks(bookmarks::EncodeBookmarks(typed)) == typed);
 
     // A page whose paragraph i + 1 begins with the key of item i, so every bookmark with a key leads
     // somewhere, at that paragraph or an earlier one with the same beginning.
