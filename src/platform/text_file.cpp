@@ -70,8 +70,10 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error) {
 void removeStaleTemporaries(const QString& folder, const QStringList& names) {
     const QDir dir(folder);
     for (const QString& name : names) {
-        const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-            QRegularExpression::escape(name) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+        QString pattern = QRegularExpression::escape(name);
+        pattern.replace(QStringLiteral("\\*"), QStringLiteral(".+"));
+        const QRegularExpression temporary(
+            QRegularExpression::anchoredPattern(pattern + QStringLiteral("\\.[A-Za-z0-9]{6}")));
         const QStringList found =
             dir.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
         for (const QString& file : found)
