@@ -46,11 +46,20 @@ bool readLines(const QString& path, QStringList* lines, QString* error) {
 
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    auto failed = [&] {
         if (error) *error = file.errorString();
         file.cancelWriting();
         return false;
+    };
+    // Unbuffered, and written until all is out: a disk that fills up takes part of a write without an
+    // error, and only the next write says why (a buffered write would report "Unknown error").
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed();
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) return failed();
+        done += n;
     }
+    if (!file.commit()) return failed();
     return true;
 }
 

@@ -8,7 +8,7 @@
 # DRIVER is kestrava_save_driver: for each kind of save (settings on a text-size click and on close,
 # notes, bookmarks, search history, the two exports, a handout) it saves A, B, A, B... through the
 # program's own save functions, and is killed KILLS times (default 300) after a random 0..MAX_MS ms
-# (default: about two saves of that kind, measured first). With PROGRAM (the KestravaMessages executable),
+# (default: the time of two saves of that kind, as the driver measured its first one). With PROGRAM (the KestravaMessages executable),
 # the real program is also started REAL_KILLS times under Xvfb and killed at a random moment after its
 # window is asked to close, while it writes its settings, bookmarks and history. Exits 77 (skipped) when
 # a tool is missing.
@@ -65,22 +65,15 @@ while read -r kind file; do
   cmp -s "$ref_a/$file" "$ref_b/$file" && { fail "$kind: A and B are the same file"; continue; }
   cp "$ref_a/$file" "$folder/"
 
-  # How long a save of this kind takes: the kills are spread over about two of them.
-  limit=$max_ms
-  if [ -z "$limit" ]; then
-    start=$(now_ms)
-    for _ in 1 2 3 4 5; do "$driver" write "$kind" "$ref_a" A; done
-    per_run=$((($(now_ms) - start) / 5))
-    # A run is start-up plus one save; the save itself is a part of it. At least 5 ms.
-    limit=$((per_run > 10 ? per_run : 10))
-  fi
-
   old=0 new=0 raw=0 bad=0
   for _ in $(seq 1 "$kills"); do
     rm -f "$work/ready"
     "$driver" loop "$kind" "$folder" "$work/ready" &
     pid=$!
     while [ ! -e "$work/ready" ] && kill -0 "$pid" 2>/dev/null; do sleep 0.002; done
+    # The saves follow one another without a pause: a kill 0..2 saves' time later falls on one.
+    limit=$max_ms
+    [ -z "$limit" ] && limit=$((2 * $(cat "$work/ready" 2>/dev/null || echo 5) + 2))
     sleep_ms $((RANDOM % (limit + 1)))
     kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null

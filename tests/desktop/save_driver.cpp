@@ -2,8 +2,8 @@
 // that a script can kill it at random moments and look at what is left in the folder.
 //
 //   kestrava_save_driver write KIND FOLDER A|B   one save of content A or B (the expected files)
-//   kestrava_save_driver loop KIND FOLDER READY  saves A, B, A, B... until killed; creates the file READY
-//                                                once the first save is done
+//   kestrava_save_driver loop KIND FOLDER READY  saves A, B, A, B... until killed; once the first save is
+//                                                done, writes into the file READY how long it took (ms)
 //   kestrava_save_driver clean FOLDER            the start-up's removal of interrupted writes
 //   kestrava_save_driver kinds                   lists the kinds
 #include "app/message_store.h"
@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -50,6 +51,11 @@ const MessageStore& store() {
         return buildStoreFromLines(textfile::splitLines(cp1252::decode(text)), 100);
     }();
     return built;
+}
+
+// The collection's title, and another one for B: the whole collection either way.
+QString title(bool b) {
+    return b ? resources::string(101) + QStringLiteral(" (B)") : resources::string(101);
 }
 
 // The handout picture: about the size of a real one, A and B drawn differently.
@@ -106,14 +112,12 @@ std::map<QString, Kind> kinds() {
         {QStringLiteral("export-html"),
          {exportfile::kHtmlFileName,
           [](const QString& path, bool b) {
-              return exportfile::WriteHtmlExport(path, store().paragraphs, store().count - (b ? 1 : 0),
-                                                 resources::string(101));
+              return exportfile::WriteHtmlExport(path, store().paragraphs, store().count, title(b));
           }}},
         {QStringLiteral("export-text"),
          {exportfile::kTextFileName,
           [](const QString& path, bool b) {
-              return exportfile::WriteTextExport(path, store().paragraphs, store().count - (b ? 1 : 0),
-                                                 resources::string(101));
+              return exportfile::WriteTextExport(path, store().paragraphs, store().count, title(b));
           }}},
         {QStringLiteral("handout"),
          {QStringLiteral("1986-03-25.bmp"),
@@ -153,10 +157,15 @@ int main(int argc, char** argv) {
     if (args[0] == QStringLiteral("write")) return kind.save(path, args[3] == QStringLiteral("B")) ? 0 : 1;
     if (args[0] != QStringLiteral("loop")) return usage();
     // Everything a save needs is made before the first one, so the kills fall on saves, not on set-up.
+    // The ready file tells how long that save took, in milliseconds.
+    QElapsedTimer timer;
+    timer.start();
     if (!kind.save(path, false)) return 1;
-    QFile ready(args[3]);
-    if (!ready.open(QIODevice::WriteOnly)) return 1;
+    const QByteArray took = QByteArray::number(timer.elapsed()) + '\n';
+    QFile ready(args[3] + QStringLiteral(".part"));
+    if (!ready.open(QIODevice::WriteOnly) || ready.write(took) != took.size()) return 1;
     ready.close();
+    if (!ready.rename(args[3])) return 1;
     for (bool b = true;; b = !b)
         if (!kind.save(path, b)) return 1;
 }

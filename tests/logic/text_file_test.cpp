@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 TEST(TextFile, SplitsLinesOnCrLfAndLoneCrButNotOnLoneLf) {
@@ -90,33 +92,37 @@ QStringList filesIn(const QString& folder) {
 }
 } // namespace
 
-// The disk fills up after 4 KiB of a 64 KiB file: the write fails with the system's reason, the old
-// file keeps every byte and no part of the new one is left anywhere. A text that fits is written.
+// The disk fills up part of the way: the write fails with the system's reason, the old file keeps
+// every byte and no part of the new one is left anywhere. Both a file smaller than the write buffer
+// (whose bytes go out only as the file is committed) and a larger one (written straight through).
 TEST(TextFile, ADiskThatFillsUpMidWayKeepsTheOldFileWhole) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("KesvMessages.txt");
-    const QByteArray old(1000, 'o');
-    put(path, old);
-    const QByteArray large(64 * 1024, 'n');
-    QString error;
-    bool written = true;
-    {
-        filefaults::DiskFull full(4096);
-        ASSERT_TRUE(full.ok());
-        written = textfile::writeBytes(path, large, &error);
-    }
-    EXPECT_FALSE(written);
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(contentOf(path), old);
-    EXPECT_EQ(filesIn(dir.path()), QStringList{"KesvMessages.txt"});
+    for (const qsizetype size : {qsizetype(1000), qsizetype(64 * 1024)}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Notes.Dat");
+        const QByteArray old(300, 'o');
+        put(path, old);
+        const QByteArray larger(size, 'n');
+        QString error;
+        bool written = true;
+        {
+            filefaults::DiskFull full(512);
+            ASSERT_TRUE(full.ok());
+            written = textfile::writeBytes(path, larger, &error);
+        }
+        EXPECT_FALSE(written) << size;
+        EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG))) << size;
+        EXPECT_EQ(contentOf(path), old) << size;
+        EXPECT_EQ(filesIn(dir.path()), QStringList{"Notes.Dat"}) << size;
 
-    {
-        filefaults::DiskFull full(4096);
-        EXPECT_TRUE(textfile::writeBytes(path, QByteArray(4096, 's'), &error)) << qPrintable(error);
+        // What fits is written; once there is room, the whole file is.
+        {
+            filefaults::DiskFull full(512);
+            EXPECT_TRUE(textfile::writeBytes(path, QByteArray(512, 's'), &error)) << qPrintable(error);
+        }
+        EXPECT_EQ(contentOf(path), QByteArray(512, 's'));
+        EXPECT_TRUE(textfile::writeBytes(path, larger, &error));
+        EXPECT_EQ(contentOf(path), larger);
     }
-    EXPECT_EQ(contentOf(path), QByteArray(4096, 's'));
-    EXPECT_TRUE(textfile::writeBytes(path, large, &error));
-    EXPECT_EQ(contentOf(path), large);
 }
 
 // A folder the user may not write into: no file is made or replaced, and the reason is given. Reading

@@ -12,6 +12,7 @@
 #include "platform/browser_control.h"
 #include "platform/file_list_box.h"
 #include "platform/image_control.h"
+#include "platform/picture_box.h"
 #include "platform/shell_open.h"
 #include "platform/twips.h"
 #include "reader/reader_window.h"
@@ -21,8 +22,10 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
@@ -273,6 +276,7 @@ void FileFaultsTest::aDiskThatFillsUpKeepsEveryOldFileWhole() {
 
     QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
     typeInto(notesText(), QString(600, u'x'));
+    QCOMPARE(notesText()->toPlainText(), QStringLiteral("old notes") + QString(600, u'x'));
     const handout::Source source = handoutSource();
     handout::ImageHandout_Click([&] { return source; });
     Form8* handoutWindow = handout::handoutWindow();
