@@ -107,7 +107,7 @@ done < <("$driver" kinds)
 # The real program: settings, bookmarks and history written as the window closes.
 ini_whole() {
   local ini=$1
-  cmp -s "$ini" "$work/ini-a" && return 0
+  cmp -s "$ini" "$work/real-ini-a" && return 0
   # New: the same six lines, each ended, with the window's own size.
   [ "$(grep -c $'\r$' "$ini")" = 6 ] && [ "$(wc -l <"$ini")" = 6 ] &&
     grep -q $'^Form1W=[0-9]*\r$' "$ini" && grep -q $'^TxtSze=Small\r$' "$ini"
@@ -132,16 +132,16 @@ if [ -n "$program" ] && [ "$real_kills" -gt 0 ]; then
     name=$(basename "$program")
     # The old files: what the closing window writes differs from each of them (the settings hold
     # another size; the lists lack their last line end, which the program writes).
-    printf '[Settings]\r\nForm1W=9000\r\nForm1H=6000\r\nForm1L=100\r\nForm1T=100\r\nTxtSze=Small\r\n' >"$work/ini-a"
-    printf 'first bookmark\r\nsecond bookmark' >"$work/bookmarks-a"
-    printf 'first bookmark\r\nsecond bookmark\r\n' >"$work/bookmarks-b"
-    printf '"searched\r\nonce more"' >"$work/history-a"
-    printf '"searched\r\nonce more"\r\n' >"$work/history-b"
+    printf '[Settings]\r\nForm1W=9000\r\nForm1H=6000\r\nForm1L=100\r\nForm1T=100\r\nTxtSze=Small\r\n' >"$work/real-ini-a"
+    printf 'first bookmark\r\nsecond bookmark' >"$work/real-bookmarks-a"
+    printf 'first bookmark\r\nsecond bookmark\r\n' >"$work/real-bookmarks-b"
+    printf '"searched\r\nonce more"' >"$work/real-history-a"
+    printf '"searched\r\nonce more"\r\n' >"$work/real-history-b"
     runs=0 old=0 new=0 bad=0 raw=0
     for _ in $(seq 1 "$real_kills"); do
-      cp "$work/ini-a" "$app/KesvMesgs.ini"
-      cp "$work/bookmarks-a" "$app/Bookmarks.dat"
-      cp "$work/history-a" "$app/Search.dat"
+      cp "$work/real-ini-a" "$app/KesvMesgs.ini"
+      cp "$work/real-bookmarks-a" "$app/Bookmarks.dat"
+      cp "$work/real-history-a" "$app/Search.dat"
       (cd "$app" && QT_QPA_PLATFORM=xcb exec "./$name") >/dev/null 2>&1 &
       pid=$!
       # The splash window has the same caption: wait until only the reader window has it.
@@ -164,12 +164,12 @@ if [ -n "$program" ] && [ "$real_kills" -gt 0 ]; then
       wait "$pid" 2>/dev/null
       pid=""
       runs=$((runs + 1))
-      case $(whole "$app/Bookmarks.dat" "$work/bookmarks-a" "$work/bookmarks-b") in
+      case $(whole "$app/Bookmarks.dat" "$work/real-bookmarks-a" "$work/real-bookmarks-b") in
         A) old=$((old + 1)) ;;
         B) new=$((new + 1)) ;;
         *) fail "real program: Bookmarks.dat is neither old nor new"; bad=$((bad + 1)) ;;
       esac
-      whole "$app/Search.dat" "$work/history-a" "$work/history-b" >/dev/null ||
+      whole "$app/Search.dat" "$work/real-history-a" "$work/real-history-b" >/dev/null ||
         { fail "real program: Search.dat is neither old nor new"; bad=$((bad + 1)); }
       ini_whole "$app/KesvMesgs.ini" || { fail "real program: KesvMesgs.ini is neither old nor new"; bad=$((bad + 1)); }
       left=$(cd "$app" && ls -A | grep -v -x -F -e "$name" -e KesvMesgs.ini -e Bookmarks.dat -e Search.dat \
