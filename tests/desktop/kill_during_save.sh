@@ -56,7 +56,8 @@ whole() {
   return 1
 }
 
-printf '%-12s %6s %6s %6s %8s %8s %6s\n' kind kills old new "strays" "cleaned" bad
+# strays: kills after which a temporary file lay beside the file; kept: of those, left by the clean-up.
+printf '%-12s %6s %6s %6s %7s %5s %4s\n' kind kills old new strays kept bad
 while read -r kind file; do
   ref_a=$work/$kind-a ref_b=$work/$kind-b folder=$work/$kind
   mkdir -p "$ref_a" "$ref_b" "$folder"
@@ -65,7 +66,7 @@ while read -r kind file; do
   cmp -s "$ref_a/$file" "$ref_b/$file" && { fail "$kind: A and B are the same file"; continue; }
   cp "$ref_a/$file" "$folder/"
 
-  old=0 new=0 raw=0 bad=0
+  old=0 new=0 raw=0 kept=0 bad=0
   for _ in $(seq 1 "$kills"); do
     rm -f "$work/ready"
     "$driver" loop "$kind" "$folder" "$work/ready" &
@@ -85,7 +86,7 @@ while read -r kind file; do
     "$driver" clean "$folder"
     if [ -n "$(strays "$folder" "$file")" ]; then
       fail "$kind: left after the clean-up: $(strays "$folder" "$file" | tr '\n' ' ')"
-      bad=$((bad + 1))
+      kept=$((kept + 1))
       (cd "$folder" && ls -A | grep -v -x -F "$file" | xargs -r rm -f)
     fi
     case $(whole "$folder/$file" "$ref_a/$file" "$ref_b/$file") in
@@ -96,7 +97,7 @@ while read -r kind file; do
          cp "$ref_a/$file" "$folder/" ;;
     esac
   done
-  printf '%-12s %6d %6d %6d %8d %8s %6d\n' "$kind" "$kills" "$old" "$new" "$raw" "$((raw))->0" "$bad"
+  printf '%-12s %6d %6d %6d %7d %5d %4d\n' "$kind" "$kills" "$old" "$new" "$raw" "$kept" "$bad"
   [ "$raw" -gt 0 ] && echo "  raw temporaries seen, e.g. ${left:-}"
   # Kills that never fall within a save would prove nothing.
   if [ "$kills" -ge 20 ] && { [ "$old" -eq 0 ] || [ "$new" -eq 0 ]; }; then
