@@ -59,8 +59,10 @@ QString title(bool b) {
 }
 
 // The handout picture: about the size of a real one, A and B drawn differently.
+// Made on first use, and gone before the application object.
+std::unique_ptr<PictureBox> surface;
+
 PictureBox& handoutSurface(bool b) {
-    static std::unique_ptr<PictureBox> surface;
     if (!surface) surface = std::make_unique<PictureBox>(nullptr, QStringLiteral("PictureExportMessage"));
     QImage picture(640, 900, QImage::Format_RGB32);
     picture.fill(b ? Qt::black : Qt::white);
@@ -154,7 +156,11 @@ int main(int argc, char** argv) {
     const Kind& kind = found->second;
     const QString path = QDir(args[2]).filePath(kind.file);
 
-    if (args[0] == QStringLiteral("write")) return kind.save(path, args[3] == QStringLiteral("B")) ? 0 : 1;
+    if (args[0] == QStringLiteral("write")) {
+        const bool saved = kind.save(path, args[3] == QStringLiteral("B"));
+        surface.reset();
+        return saved ? 0 : 1;
+    }
     if (args[0] != QStringLiteral("loop")) return usage();
     // Everything a save needs is made before the first one, so the kills fall on saves, not on set-up.
     // The ready file tells how long that save took, in milliseconds.
