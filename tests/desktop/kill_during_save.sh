@@ -61,7 +61,7 @@ printf '%-12s %6s %6s %6s %7s %5s %4s\n' kind kills old new strays kept bad
 while read -r kind file; do
   ref_a=$work/$kind-a ref_b=$work/$kind-b folder=$work/$kind
   mkdir -p "$ref_a" "$ref_b" "$folder"
-  "$driver" write "$kind" "$ref_a" A && "$driver" write "$kind" "$ref_b" B || {
+  "$driver" write "$kind" "$ref_a" A 2>>"$work/driver.log" && "$driver" write "$kind" "$ref_b" B 2>>"$work/driver.log" || {
     fail "$kind: the driver cannot save"; continue; }
   cmp -s "$ref_a/$file" "$ref_b/$file" && { fail "$kind: A and B are the same file"; continue; }
   cp "$ref_a/$file" "$folder/"
@@ -69,9 +69,16 @@ while read -r kind file; do
   old=0 new=0 raw=0 kept=0 bad=0
   for _ in $(seq 1 "$kills"); do
     rm -f "$work/ready"
-    "$driver" loop "$kind" "$folder" "$work/ready" &
+    "$driver" loop "$kind" "$folder" "$work/ready" 2>>"$work/driver.log" &
     pid=$!
     while [ ! -e "$work/ready" ] && kill -0 "$pid" 2>/dev/null; do sleep 0.002; done
+    if [ ! -e "$work/ready" ]; then
+      fail "$kind: the driver stopped before its first save: $(tail -n 3 "$work/driver.log")"
+      wait "$pid" 2>/dev/null
+      pid=""
+      bad=$((bad + 1))
+      break
+    fi
     # The saves follow one another without a pause: a kill 0..2 saves' time later falls on one.
     limit=$max_ms
     [ -z "$limit" ] && limit=$((2 * $(cat "$work/ready" 2>/dev/null || echo 5) + 2))
@@ -83,7 +90,7 @@ while read -r kind file; do
       raw=$((raw + 1))
       left=$(strays "$folder" "$file" | tr '\n' ' ')
     fi
-    "$driver" clean "$folder"
+    "$driver" clean "$folder" 2>>"$work/driver.log"
     if [ -n "$(strays "$folder" "$file")" ]; then
       fail "$kind: left after the clean-up: $(strays "$folder" "$file" | tr '\n' ' ')"
       kept=$((kept + 1))
@@ -103,7 +110,7 @@ while read -r kind file; do
   if [ "$kills" -ge 20 ] && { [ "$old" -eq 0 ] || [ "$new" -eq 0 ]; }; then
     fail "$kind: the kills did not fall on both contents (old $old, new $new)"
   fi
-done < <("$driver" kinds)
+done < <("$driver" kinds 2>>"$work/driver.log")
 
 # The real program: settings, bookmarks and history written as the window closes.
 ini_whole() {
