@@ -405,8 +405,10 @@ void FileFaultsTest::lockedFilesAreNeitherOpenedEmptyNorSilentlyReplaced() {
         QCOMPARE(boxes_->messages[1].buttons, dialogs::Buttons::YesNo);
         expectNamed(boxes_->messages[1], file(QStringLiteral("Bookmarks.dat")));
     }
-    for (auto it = saved.begin(); it != saved.end(); ++it)
+    for (auto it = saved.begin(); it != saved.end(); ++it) {
+        QVERIFY(QFile::setPermissions(file(it.key()), QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(bytesOf(file(it.key())), it.value());
+    }
 }
 
 QTEST_MAIN(FileFaultsTest)
