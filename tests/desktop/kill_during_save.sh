@@ -10,8 +10,8 @@
 # program's own save functions, and is killed KILLS times (default 300) after a random 0..MAX_MS ms
 # (default: the time of two saves of that kind, as the driver measured its first one). With PROGRAM (the KestravaMessages executable),
 # the real program is also started REAL_KILLS times under Xvfb and killed at a random moment after its
-# window is asked to close, while it writes its settings, bookmarks and history. Exits 77 (skipped) when
-# a tool is missing.
+# window is asked to close, while it writes its settings, bookmarks and history. KILL_KINDS (for example
+# "handout notes") limits the run to those kinds. Exits 77 (skipped) when a tool is missing.
 set -u
 driver=$1
 kills=${2:-300}
@@ -59,6 +59,7 @@ whole() {
 # strays: kills after which a temporary file lay beside the file; kept: of those, left by the clean-up.
 printf '%-12s %6s %6s %6s %7s %5s %4s\n' kind kills old new strays kept bad
 while read -r kind file; do
+  [ -n "${KILL_KINDS:-}" ] && ! grep -q -w -- "$kind" <<<"$KILL_KINDS" && continue
   ref_a=$work/$kind-a ref_b=$work/$kind-b folder=$work/$kind
   mkdir -p "$ref_a" "$ref_b" "$folder"
   "$driver" write "$kind" "$ref_a" A 2>>"$work/driver.log" && "$driver" write "$kind" "$ref_b" B 2>>"$work/driver.log" || {
