@@ -4,6 +4,7 @@
 #include "app/message_store.h"
 #include "app/splash_window.h"
 #include "features/notes/notes_file.h"
+#include "features/search/search_files.h"
 #include "platform/app_folder.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -14,6 +15,7 @@
 #include "settings/window_settings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QStandardPaths>
@@ -34,6 +36,8 @@ const QStringList kProgramFiles = {
     QStringLiteral("StMaryKesv.bmp"),
     QStringLiteral("BackGround.bmp"),
     QStringLiteral("OurLadyMessages.mht"),
+    // Handout pictures are named after their message's date.
+    QStringLiteral("*.bmp"),
 };
 
 QPointer<Form1> g_reader;
@@ -78,13 +82,20 @@ bool splashDone = false;
 void Main(const QString& executableFolder) {
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     appfolder::set(appfolder::choose(executableFolder, userData));
-    textfile::removeStaleTemporaries(appfolder::path(), kProgramFiles);
+    RemoveInterruptedWrites(appfolder::path());
     // Closing the splash window must not end the start-up: until the reader window is shown, no window
     // closing ends the program. Every way out removes the temporary message file.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { finishMessageStore(messageTempFile()); });
     Form4* splash = splashWindow();
     splash->show();
+}
+
+void RemoveInterruptedWrites(const QString& appFolder) {
+    textfile::removeStaleTemporaries(appFolder, kProgramFiles);
+    // Left there, a saved log's temporary file would be listed among the logs.
+    textfile::removeStaleTemporaries(QDir(appFolder).filePath(search::kSearchLogFolderName),
+                                     {QStringLiteral("*.html")});
 }
 
 Form1* readerWindow() {

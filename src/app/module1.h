@@ -16,6 +16,10 @@ extern bool splashDone;
 // The start-up routine: fixes the app folder and shows the splash window.
 void Main(const QString& executableFolder);
 
+// Removes what writes cut short in an earlier run left in the app folder and the search log folder:
+// the temporary files beside the program's files, its handout pictures and the saved search logs.
+void RemoveInterruptedWrites(const QString& appFolder);
+
 // The reader window, loaded on first use.
 Form1* readerWindow();
 // The splash (About) window, loaded on first use.

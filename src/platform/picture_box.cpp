@@ -1,10 +1,11 @@
 #include "platform/picture_box.h"
 
+#include "platform/text_file.h"
 #include "platform/twips.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -382,14 +383,16 @@ void PictureBox::autoSizeToPicture() {
     twips::setHeight(this, twips::fromPixelsY(own.height()));
 }
 
+// Encoded first, then written whole like every other file of the program, so that a failure names
+// its real reason (a full disk, a folder that cannot be written) and never leaves part of a picture.
 bool PictureBox::SavePicture(const QString& path, QString* error) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !devicescale::atRatioOne(image()).save(&file, "BMP") ||
-        !file.commit()) {
-        if (error) *error = file.errorString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !devicescale::atRatioOne(image()).save(&buffer, "BMP")) {
+        if (error) *error = QStringLiteral("The picture could not be made into a BMP file.");
         return false;
     }
-    return true;
+    return textfile::writeBytes(path, bytes, error);
 }
 
 void PictureBox::setBorderSingle(bool on) {

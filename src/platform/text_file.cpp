@@ -46,11 +46,20 @@ bool readLines(const QString& path, QStringList* lines, QString* error) {
 
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    auto failed = [&] {
         if (error) *error = file.errorString();
         file.cancelWriting();
         return false;
+    };
+    // Unbuffered, and written until all is out: a disk that fills up takes part of a write without an
+    // error, and only the next write says why (a buffered write would report "Unknown error").
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed();
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) return failed();
+        done += n;
     }
+    if (!file.commit()) return failed();
     return true;
 }
 
@@ -70,8 +79,10 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error) {
 void removeStaleTemporaries(const QString& folder, const QStringList& names) {
     const QDir dir(folder);
     for (const QString& name : names) {
-        const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-            QRegularExpression::escape(name) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+        QString pattern = QRegularExpression::escape(name);
+        pattern.replace(QStringLiteral("\\*"), QStringLiteral(".+"));
+        const QRegularExpression temporary(
+            QRegularExpression::anchoredPattern(pattern + QStringLiteral("\\.[A-Za-z0-9]{6}")));
         const QStringList found =
             dir.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
         for (const QString& file : found)

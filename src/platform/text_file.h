@@ -24,7 +24,8 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = n
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
 // Removes what an interrupted write of one of the named files left in folder: a temporary file named
-// after it with a dot and six letters or digits. Nothing else is touched.
+// after it with a dot and six letters or digits. A "*" in a name stands for any characters, so that
+// "*.bmp" covers every picture. Nothing else is touched.
 void removeStaleTemporaries(const QString& folder, const QStringList& names);
 
 // Joins lines with CR LF after each one.

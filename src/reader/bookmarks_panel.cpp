@@ -118,10 +118,18 @@ void Form1::LoadBookmarks() {
     bookmarksChanged = false;
 }
 
-// A list that could not be read at load is left as it is, unless the user changed the list since.
+// A list that could not be read at load is left as it is, unless the user changed the list since and
+// agrees to replace the file (which may still hold bookmarks that another run could read).
 void Form1::SaveBookmarks() {
     ignoreListClicks = true;
     if (bookmarkFileUnreadable && !bookmarksChanged) return;
+    if (bookmarkFileUnreadable &&
+        dialogs::messageBox(
+            QStringLiteral("The bookmarks file\n%1\ncould not be read when the program started, so the "
+                           "list began empty.\n\nReplace that file with the bookmarks of this session?")
+                .arg(QDir::toNativeSeparators(bookmarkFile())),
+            dialogs::Buttons::YesNo, dialogs::Icon::Exclamation) != dialogs::Answer::Yes)
+        return;
     QStringList items;
     for (int i = 0; i < List2->count(); ++i)
         items.append(List2->item(i)->text());

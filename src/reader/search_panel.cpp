@@ -89,10 +89,19 @@ void Form1::LoadSearchHistory() {
     historyChanged = false;
 }
 
-// A history that could not be read at load is left as it is, unless the user changed the box since.
+// A history that could not be read at load is left as it is, unless the user changed the box since and
+// agrees to replace the file.
 void Form1::SaveSearchHistory() {
     searchLogFlag = false;
     if (historyFileUnreadable && !historyChanged) return;
+    if (historyFileUnreadable &&
+        dialogs::messageBox(
+            QStringLiteral("The search history file\n%1\ncould not be read when the program started, so "
+                           "the history began empty.\n\nReplace that file with the searches of this "
+                           "session?")
+                .arg(QDir::toNativeSeparators(search::historyPath())),
+            dialogs::Buttons::YesNo, dialogs::Icon::Exclamation) != dialogs::Answer::Yes)
+        return;
     QString error;
     if (!search::SaveHistory(search::historyPath(), historyText(), &error))
         dialogs::messageBox(QStringLiteral("The search history could not be saved in the file\n%1\n\n%2")

@@ -1,5 +1,6 @@
 #include "logic/ini_file_fixture.h"
 #include "settings/profile_file.h"
+#include "support/file_faults.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,6 +142,22 @@ TEST_F(ProfileFile, AFileThatCannotBeReadGivesTheDefaultAndIsNotOverwritten) {
     EXPECT_EQ(ReadIni(path(), "Settings", "TxtSze", " Small "), "Small");
     EXPECT_FALSE(WriteIni(path(), "Settings", "TxtSze", "Large"));
     EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
+// The same with the settings file locked (chmod 000): it keeps the window's size and place.
+TEST_F(ProfileFile, ALockedFileGivesTheDefaultAndIsNotOverwritten) {
+    const QByteArray before = "[Settings]\r\nForm1W=9000\r\nTxtSze=Medium\r\n";
+    put(before);
+    {
+        filefaults::Mode open(dir.path(), filefaults::kOpenFolder);
+        filefaults::Mode locked(path(), filefaults::kLockedFile);
+        ASSERT_TRUE(open.ok() && locked.ok());
+        filefaults::OrdinaryUser user;
+        if (!user.ok()) GTEST_SKIP() << "cannot act as an ordinary user";
+        EXPECT_EQ(ReadIni(path(), "Settings", "TxtSze", "Small"), "Small");
+        EXPECT_FALSE(WriteIni(path(), "Settings", "TxtSze", "Large"));
+    }
+    EXPECT_EQ(contents(), before);
 }
 
 TEST_F(ProfileFile, AFailedWriteChangesNothing) {

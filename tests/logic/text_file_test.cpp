@@ -1,8 +1,12 @@
 #include "platform/text_file.h"
 
+#include "support/file_faults.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 TEST(TextFile, SplitsLinesOnCrLfAndLoneCrButNotOnLoneLf) {
@@ -55,16 +59,109 @@ TEST(TextFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
 // A write cut short leaves "name.XXXXXX" beside the file; the next start removes exactly those.
 TEST(TextFile, RemovesStaleTemporariesOfTheNamedFilesOnly) {
     QTemporaryDir dir;
-    const QStringList present = {"KesvMesgs.ini",         "KesvMesgs.ini.aB3xY9", "KesvMesgs.ini.bak",
-                                 "Notes.Dat.Qw12Er",      "Notes.Dat.toolong1",   "Other.txt.aB3xY9",
-                                 "KesvMesgs.ini.aB3xY9.x"};
+    const QStringList present = {
+        "KesvMesgs.ini",         "KesvMesgs.ini.aB3xY9", "KesvMesgs.ini.bak",      "Notes.Dat.Qw12Er",
+        "Notes.Dat.toolong1",    "Other.txt.aB3xY9",     "KesvMesgs.ini.aB3xY9.x", "1986-03-25.bmp",
+        "1986-03-25.bmp.Zx81aa", ".bmp.Zx81aa",          "picture.bmpx.Zx81aa"};
     for (const QString& name : present) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    textfile::removeStaleTemporaries(dir.path(), {"KesvMesgs.ini", "Notes.Dat"});
-    QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    textfile::removeStaleTemporaries(dir.path(), {"KesvMesgs.ini", "Notes.Dat", "*.bmp"});
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     left.sort();
-    EXPECT_EQ(left, (QStringList{"KesvMesgs.ini", "KesvMesgs.ini.aB3xY9.x", "KesvMesgs.ini.bak",
-                                 "Notes.Dat.toolong1", "Other.txt.aB3xY9"}));
+    EXPECT_EQ(left, (QStringList{".bmp.Zx81aa", "1986-03-25.bmp", "KesvMesgs.ini", "KesvMesgs.ini.aB3xY9.x",
+                                 "KesvMesgs.ini.bak", "Notes.Dat.toolong1", "Other.txt.aB3xY9",
+                                 "picture.bmpx.Zx81aa"}));
+}
+
+namespace {
+QByteArray contentOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+} // namespace
+
+// The disk fills up part of the way: the write fails with the system's reason, the old file keeps
+// every byte and no part of the new one is left anywhere. Both a file smaller than the write buffer
+// (whose bytes go out only as the file is committed) and a larger one (written straight through).
+TEST(TextFile, ADiskThatFillsUpMidWayKeepsTheOldFileWhole) {
+    for (const qsizetype size : {qsizetype(1000), qsizetype(64 * 1024)}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Notes.Dat");
+        const QByteArray old(300, 'o');
+        put(path, old);
+        const QByteArray larger(size, 'n');
+        QString error;
+        bool written = true;
+        {
+            filefaults::DiskFull full(512);
+            ASSERT_TRUE(full.ok());
+            written = textfile::writeBytes(path, larger, &error);
+        }
+        EXPECT_FALSE(written) << size;
+        EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG))) << size;
+        EXPECT_EQ(contentOf(path), old) << size;
+        EXPECT_EQ(filesIn(dir.path()), QStringList{"Notes.Dat"}) << size;
+
+        // What fits is written; once there is room, the whole file is.
+        {
+            filefaults::DiskFull full(512);
+            EXPECT_TRUE(textfile::writeBytes(path, QByteArray(512, 's'), &error)) << qPrintable(error);
+        }
+        EXPECT_EQ(contentOf(path), QByteArray(512, 's'));
+        EXPECT_TRUE(textfile::writeBytes(path, larger, &error));
+        EXPECT_EQ(contentOf(path), larger);
+    }
+}
+
+// A folder the user may not write into: no file is made or replaced, and the reason is given. Reading
+// what is there still works.
+TEST(TextFile, AReadOnlyFolderKeepsItsFilesAndSaysWhy) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Notes.Dat");
+    put(path, "old\r\n");
+    filefaults::Mode readOnly(dir.path(), filefaults::kReadOnlyFolder);
+    ASSERT_TRUE(readOnly.ok());
+    filefaults::OrdinaryUser user;
+    if (!user.ok()) GTEST_SKIP() << "cannot act as an ordinary user";
+    for (const QString& name : {QStringLiteral("Notes.Dat"), QStringLiteral("Bookmarks.dat")}) {
+        QString error;
+        EXPECT_FALSE(textfile::writeBytes(dir.filePath(name), "new\r\n", &error)) << qPrintable(name);
+        EXPECT_FALSE(error.isEmpty()) << qPrintable(name);
+    }
+    EXPECT_EQ(contentOf(path), QByteArray("old\r\n"));
+    EXPECT_EQ(filesIn(dir.path()), QStringList{"Notes.Dat"});
+    QByteArray bytes;
+    EXPECT_TRUE(textfile::readBytes(path, &bytes));
+}
+
+// A file nobody may read (chmod 000) is reported as unreadable, with the reason, not read as empty.
+TEST(TextFile, ALockedFileIsReportedAsUnreadable) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Search.dat");
+    put(path, "\"history\"\r\n");
+    // The folder is open to everyone: only the file's own mode keeps it from being read.
+    filefaults::Mode open(dir.path(), filefaults::kOpenFolder);
+    filefaults::Mode locked(path, filefaults::kLockedFile);
+    ASSERT_TRUE(locked.ok());
+    filefaults::OrdinaryUser user;
+    if (!user.ok()) GTEST_SKIP() << "cannot act as an ordinary user";
+    QByteArray bytes("untouched");
+    QString error;
+    EXPECT_FALSE(textfile::readBytes(path, &bytes, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(bytes, QByteArray("untouched"));
+    QStringList lines;
+    EXPECT_FALSE(textfile::readLines(path, &lines, &error));
 }

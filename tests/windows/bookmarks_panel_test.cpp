@@ -380,8 +380,18 @@ void BookmarksPanelTest::aFileThatCannotBeReadIsLeftAlone() {
     f = reader_->form();
     QCOMPARE(QFileInfo(file()).size(), 17 * 1024 * 1024);
 
-    // Once the user changes the list, it is written.
+    // Once the user changes the list, it is written if the user agrees to replace the file.
     addBookmark(wrappedParagraph(2, 100));
+    dialogs_->expectMessage(dialogs::Answer::No);
+    reader_->restart();
+    QCOMPARE(dialogs_->messages.size(), 1);
+    QCOMPARE(dialogs_->messages[0].buttons, dialogs::Buttons::YesNo);
+    QVERIFY2(dialogs_->messages[0].text.contains(QDir::toNativeSeparators(file())),
+             qPrintable(dialogs_->messages[0].text));
+    f = reader_->form();
+    QCOMPARE(QFileInfo(file()).size(), 17 * 1024 * 1024);
+    addBookmark(wrappedParagraph(2, 100));
+    dialogs_->expectMessage(dialogs::Answer::Yes);
     reader_->restart();
     QCOMPARE(QFileInfo(file()).size(), 203);
 }

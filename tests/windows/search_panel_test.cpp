@@ -239,14 +239,17 @@ void SearchPanelTest::aHistoryFileThatCannotBeReadIsLeftAlone() {
     QVERIFY(QFileInfo(file("Search.dat")).isDir());
     QVERIFY(dialogs_->messages.isEmpty());
 
-    // A history the user then changes cannot be written there: the reason is shown at the end.
+    // A history the user then changes replaces the file only when the user says so; here it cannot be
+    // written there: the reason is shown at the end.
     dialogs_->expectMessage(dialogs::Answer::Ok);
     search(f, QStringLiteral("introuvable xyz"));
+    dialogs_->expectMessage(dialogs::Answer::Yes);
     dialogs_->expectMessage(dialogs::Answer::Ok);
     reader_->restart();
-    QCOMPARE(dialogs_->messages.size(), 2);
-    QVERIFY2(dialogs_->messages[1].text.contains(QDir::toNativeSeparators(file("Search.dat"))),
-             qPrintable(dialogs_->messages[1].text));
+    QCOMPARE(dialogs_->messages.size(), 3);
+    QCOMPARE(dialogs_->messages[1].buttons, dialogs::Buttons::YesNo);
+    QVERIFY2(dialogs_->messages[2].text.contains(QDir::toNativeSeparators(file("Search.dat"))),
+             qPrintable(dialogs_->messages[2].text));
 }
 
 void SearchPanelTest::changingTheSearchTextDropsTheSelection() {

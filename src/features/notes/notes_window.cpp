@@ -119,8 +119,10 @@ QString Form3::text() const {
 // is reported with its name and the reason; the user may try again. False when the user gave up.
 bool Form3::saveNotes(bool atExit) {
     const QString notesText = text();
-    // Notes left as they were opened are not written again: the file keeps its bytes exactly.
-    if (notesText == openedText_) {
+    // Notes left as they were opened are not written again: the file keeps its bytes exactly. Should
+    // the file have gone meanwhile (deleted by another program), the window's text is all that is left
+    // of the notes, and it is written.
+    if (notesText == openedText_ && (notesText.isEmpty() || QFileInfo::exists(notesPath()))) {
         globals::notesMode = false;
         return true;
     }

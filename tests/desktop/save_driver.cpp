@@ -1,0 +1,177 @@
+// Performs one kind of the program's saves over and over through the program's own save functions, so
+// that a script can kill it at random moments and look at what is left in the folder.
+//
+//   kestrava_save_driver write KIND FOLDER A|B   one save of content A or B (the expected files)
+//   kestrava_save_driver loop KIND FOLDER READY  saves A, B, A, B... until killed; once the first save is
+//                                                done, writes into the file READY how long it took (ms)
+//   kestrava_save_driver clean FOLDER            the start-up's removal of interrupted writes
+//   kestrava_save_driver kinds                   lists the kinds
+#include "app/message_store.h"
+#include "app/module1.h"
+#include "features/bookmarks/bookmark_list.h"
+#include "features/export/export_writer.h"
+#include "features/notes/notes_file.h"
+#include "features/search/search_history.h"
+#include "platform/code_page.h"
+#include "platform/picture_box.h"
+#include "platform/resources.h"
+#include "platform/text_file.h"
+#include "settings/profile_file.h"
+#include "settings/window_settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+// One kind of save: the file it writes and the save itself, given A (false) or B (true).
+struct Kind {
+    QString file;
+    std::function<bool(const QString& path, bool b)> save;
+};
+
+QString repeated(const QString& piece, int times) {
+    QString s;
+    for (int i = 0; i < times; ++i)
+        s += piece + QString::number(i) + u'\n';
+    return s;
+}
+
+const MessageStore& store() {
+    static const MessageStore built = [] {
+        const QByteArray text = resources::custom(101);
+        return buildStoreFromLines(textfile::splitLines(cp1252::decode(text)), 100);
+    }();
+    return built;
+}
+
+// The collection's title, and another one for B: the whole collection either way.
+QString title(bool b) {
+    return b ? resources::string(101) + QStringLiteral(" (B)") : resources::string(101);
+}
+
+// The handout picture: about the size of a real one, A and B drawn differently.
+// Made on first use, and gone before the application object.
+std::unique_ptr<PictureBox> surface;
+
+PictureBox& handoutSurface(bool b) {
+    if (!surface) surface = std::make_unique<PictureBox>(nullptr, QStringLiteral("PictureExportMessage"));
+    QImage picture(640, 900, QImage::Format_RGB32);
+    picture.fill(b ? Qt::black : Qt::white);
+    QPainter(&picture).fillRect(10, 10, 300, 400, b ? Qt::yellow : Qt::blue);
+    surface->setPicture(picture);
+    return *surface;
+}
+
+std::map<QString, Kind> kinds() {
+    using namespace Moduleini;
+    return {
+        // A text-size click: the one key, into a file that holds the window's keys already.
+        {QStringLiteral("textsize"),
+         {kIniFileName,
+          [](const QString& path, bool b) {
+              if (!QFile::exists(path)) SaveWindowSettings(path, 12000, 8364, 19200, 15360, QLocale::c());
+              return WriteIni(path, kSettingsSection, kTextSizeKey,
+                              b ? QStringLiteral("Large") : QStringLiteral("Small"));
+          }}},
+        // The reader window's close: its size and the centred place for it.
+        {QStringLiteral("settings"),
+         {kIniFileName,
+          [](const QString& path, bool b) {
+              SaveWindowSettings(path, b ? 15000 : 12000, b ? 9000 : 8364, 19200, 15360, QLocale::c());
+              return true;
+          }}},
+        {QStringLiteral("notes"),
+         {notesfile::kFileName,
+          [](const QString& path, bool b) {
+              return notesfile::WriteNotes(
+                  path, repeated(b ? QStringLiteral("second notes ") : QStringLiteral("first notes "),
+                                 b ? 3000 : 2000));
+          }}},
+        {QStringLiteral("bookmarks"),
+         {bookmarks::kFileName,
+          [](const QString& path, bool b) {
+              QStringList items;
+              for (int i = 0; i < (b ? 400 : 300); ++i)
+                  items.append(QStringLiteral("%1~bookmark %2").arg(QString(100, b ? u'b' : u'a')).arg(i));
+              return bookmarks::SaveBookmarks(path, items);
+          }}},
+        {QStringLiteral("history"),
+         {QStringLiteral("Search.dat"),
+          [](const QString& path, bool b) {
+              return search::SaveHistory(
+                  path, repeated(b ? QStringLiteral("searched later ") : QStringLiteral("searched "), 1500)
+                            .replace(u'\n', QStringLiteral("\r\n")));
+          }}},
+        {QStringLiteral("export-html"),
+         {exportfile::kHtmlFileName,
+          [](const QString& path, bool b) {
+              return exportfile::WriteHtmlExport(path, store().paragraphs, store().count, title(b));
+          }}},
+        {QStringLiteral("export-text"),
+         {exportfile::kTextFileName,
+          [](const QString& path, bool b) {
+              return exportfile::WriteTextExport(path, store().paragraphs, store().count, title(b));
+          }}},
+        {QStringLiteral("handout"),
+         {QStringLiteral("1986-03-25.bmp"),
+          [](const QString& path, bool b) { return handoutSurface(b).SavePicture(path); }}},
+    };
+}
+
+int usage() {
+    std::fputs("usage: kestrava_save_driver write KIND FOLDER A|B | loop KIND FOLDER READY | clean FOLDER "
+               "| kinds\n",
+               stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QStringLiteral("kinds")) {
+        for (const auto& [name, kind] : kinds())
+            std::printf("%s %s\n", qPrintable(name), qPrintable(kind.file));
+        return 0;
+    }
+    if (args.value(0) == QStringLiteral("clean") && args.size() == 2) {
+        Module1::RemoveInterruptedWrites(args[1]);
+        return 0;
+    }
+    if (args.size() != 4) return usage();
+    const auto all = kinds();
+    const auto found = all.find(args[1]);
+    if (found == all.end()) return usage();
+    const Kind& kind = found->second;
+    const QString path = QDir(args[2]).filePath(kind.file);
+
+    if (args[0] == QStringLiteral("write")) {
+        const bool saved = kind.save(path, args[3] == QStringLiteral("B"));
+        surface.reset();
+        return saved ? 0 : 1;
+    }
+    if (args[0] != QStringLiteral("loop")) return usage();
+    // Everything a save needs is made before the first one, so the kills fall on saves, not on set-up.
+    // The ready file tells how long that save took, in milliseconds.
+    QElapsedTimer timer;
+    timer.start();
+    if (!kind.save(path, false)) return 1;
+    const QByteArray took = QByteArray::number(timer.elapsed()) + '\n';
+    QFile ready(args[3] + QStringLiteral(".part"));
+    if (!ready.open(QIODevice::WriteOnly) || ready.write(took) != took.size()) return 1;
+    ready.close();
+    if (!ready.rename(args[3])) return 1;
+    for (bool b = true;; b = !b)
+        if (!kind.save(path, b)) return 1;
+}
