@@ -80,6 +80,8 @@ Form8::Form8(handout::Gatherer gather, QWidget* parent)
     PictureExportMessage = new PictureBox(this, QStringLiteral("PictureExportMessage"));
     PictureExportMessage->setDrawWidth(2);
     PictureExportMessage->setBackColor(Qt::white); // the system's window colour
+    // Only the screen and the saved file need its pixels: an image of its own would double the window.
+    PictureExportMessage->setKeepsDrawingCalls(true);
 
     LabelMsgWidth = new AutoLabel(this, QStringLiteral("LabelMsgWidth"));
     LabelMsgWidth->hide();
