@@ -4,6 +4,7 @@
 #include "app/message_store.h"
 #include "features/export/export_writer.h"
 #include "features/handout/handout_window.h"
+#include "features/search/search_command.h"
 #include "features/search/search_page.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
@@ -185,20 +186,20 @@ void HandoutLongest(benchmark::State& state) {
 BENCHMARK(HandoutLongest)->Unit(benchmark::kMillisecond);
 
 // A search of the whole collection with its page written, for a word found in many messages and for
-// one found nowhere. The page is written as every file of the program is, through a temporary file
-// that is synced and renamed.
+// one found nowhere: the search command's own step, which writes the page into the app folder.
 void SearchWholeCollection(benchmark::State& state, const char* word) {
     const MessageStore& store = shippedStore();
     QTemporaryDir dir;
+    appfolder::set(dir.path());
     const QString text = QString::fromUtf8(word);
-    const QString page = dir.filePath(QStringLiteral("SearchLog.html"));
-    int matches = 0;
+    search::SearchRun run;
+    dialogs::setHandlers([](const dialogs::MessageRequest&) { return dialogs::Answer::Ok; }, {});
     for (auto _ : state) {
-        const search::SearchPage result = search::BuildSearchPage(text, store.paragraphs, store.count);
-        if (!textfile::writeBytes(page, result.bytes)) state.SkipWithError("the page could not be written");
-        matches = result.matches;
+        run = search::WriteSearchPage(text, store.paragraphs, store.count);
+        if (!run.written) state.SkipWithError("the page could not be written");
     }
-    state.SetLabel(std::to_string(matches) + " messages");
+    dialogs::setHandlers({}, {});
+    state.SetLabel(std::to_string(run.matches) + " messages");
 }
 BENCHMARK_CAPTURE(SearchWholeCollection, CommonWord, "paix")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SearchWholeCollection, FoundNowhere, "introuvable-xyz")->Unit(benchmark::kMillisecond);

@@ -68,3 +68,21 @@ TEST(TextFile, RemovesStaleTemporariesOfTheNamedFilesOnly) {
     EXPECT_EQ(left, (QStringList{"KesvMesgs.ini", "KesvMesgs.ini.aB3xY9.x", "KesvMesgs.ini.bak",
                                  "Notes.Dat.toolong1", "Other.txt.aB3xY9"}));
 }
+
+// The unsynced write of the program's scratch files: a whole new file over the old one, nothing left
+// beside it, and a refusal with its reason where the folder is missing.
+TEST(TextFile, ScratchWriteReplacesTheFileWholeAndLeavesNoTemporary) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("SearchLog.html");
+    ASSERT_TRUE(textfile::writeScratchBytes(path, "old page, longer than the new one\r\n"));
+    ASSERT_TRUE(textfile::writeScratchBytes(path, QByteArray("new\0page\r\n", 10)));
+    QByteArray bytes;
+    ASSERT_TRUE(textfile::readBytes(path, &bytes));
+    EXPECT_EQ(bytes, QByteArray("new\0page\r\n", 10));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"SearchLog.html"});
+
+    QString error;
+    EXPECT_FALSE(textfile::writeScratchBytes(dir.filePath("missing/folder/f.txt"), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"SearchLog.html"});
+}
