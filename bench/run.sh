@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the benchmark binary and prints each figure beside its budget: the median of five repetitions of
 # the wall-clock time, with the CPU time beside it (a machine busy with other work shows a wall-clock
-# time well above the CPU time). Exits non-zero when a figure is over its budget.
+# time well above the CPU time). Exits non-zero when a figure is over its budget. Arguments go to the
+# benchmark binary, e.g. --benchmark_filter=Search to run some of the benchmarks only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset ci >/dev/null
