@@ -1,8 +1,10 @@
-// Speed of the work that must feel instant: building the store at start-up.
+// Speed of the work that must feel instant: building the store at start-up, drawing the page, copying,
+// exporting, the handout and the search.
 #include "app/build_message_store.h"
 #include "app/message_store.h"
 #include "features/export/export_writer.h"
 #include "features/handout/handout_window.h"
+#include "features/search/search_command.h"
 #include "features/search/search_page.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
@@ -10,6 +12,7 @@
 #include "platform/picture_box.h"
 #include "platform/resources.h"
 #include "platform/text_file.h"
+#include "reader/copy_text.h"
 #include "reader/reader_window.h"
 
 #include <QApplication>
@@ -61,6 +64,37 @@ void DrawPageLarge1920x1080(benchmark::State& state) {
 }
 BENCHMARK(DrawPageLarge1920x1080)->Unit(benchmark::kMillisecond);
 
+// The first redraw after the window is resized: the lines measured again and the page drawn, the window
+// going back and forth between a 1280 x 1024 and a full 1920 x 1080 screen at the largest text size.
+// The resize itself (placing the panels) is not counted.
+void ResizeRedraw(benchmark::State& state) {
+    QTemporaryDir dir;
+    appfolder::set(dir.path());
+    Form1 form;
+    QString error;
+    if (!BuildMessageStore(form, &error)) state.SkipWithError(qPrintable(error));
+    finishMessageStore(messageTempFile());
+    form.show();
+    form.fontSize = 14;
+    form.PictureMessages->setFontSize(14);
+    const QSize sizes[] = {{1280, 1024}, {1920, 1080}};
+    int k = 0;
+    form.topLine = 500;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QSize size = sizes[k];
+        k = 1 - k;
+        form.resize(size);
+        QApplication::processEvents();
+        if (form.size() != size) state.SkipWithError("the window kept its size");
+        state.ResumeTiming();
+        form.MeasureLines();
+        form.DrawPage();
+    }
+    state.SetLabel(std::to_string(form.linesPerPage + 1) + " lines a page");
+}
+BENCHMARK(ResizeRedraw)->Unit(benchmark::kMillisecond);
+
 // The store of the shipped text, built once for the benchmarks that read it.
 const MessageStore& shippedStore() {
     static bool built = false;
@@ -97,6 +131,27 @@ void ExportText(benchmark::State& state) {
 }
 BENCHMARK(ExportText)->Unit(benchmark::kMillisecond);
 
+// A copy of part of a line: the ruler finds the characters under a highlight that covers the whole of
+// the longest display line, at the largest text size.
+void PartialCopyLongestLine(benchmark::State& state) {
+    const MessageStore& store = shippedStore();
+    Form1 form;
+    form.fontSize = 14;
+    form.PictureMessages->setFontSize(14);
+    QString longest;
+    for (int i = 1; i <= store.count; ++i)
+        if (store.line(i).size() > longest.size()) longest = store.line(i);
+    const double width = form.CopyRulerFor(longest)(longest);
+    QString copied;
+    for (auto _ : state) {
+        copied = PartialCopyText(longest, 1, width, form.CopyRulerFor(longest));
+        benchmark::DoNotOptimize(copied);
+    }
+    if (copied != longest) state.SkipWithError("the copy is not the whole line");
+    state.SetLabel(std::to_string(longest.size()) + " characters");
+}
+BENCHMARK(PartialCopyLongestLine)->Unit(benchmark::kMillisecond);
+
 // A handout of the longest message, composed in its window at the largest text size.
 void HandoutLongest(benchmark::State& state) {
     const MessageStore& store = shippedStore();
@@ -131,20 +186,20 @@ void HandoutLongest(benchmark::State& state) {
 BENCHMARK(HandoutLongest)->Unit(benchmark::kMillisecond);
 
 // A search of the whole collection with its page written, for a word found in many messages and for
-// one found nowhere. The page is written as every file of the program is, through a temporary file
-// that is synced and renamed.
+// one found nowhere: the search command's own step, which writes the page into the app folder.
 void SearchWholeCollection(benchmark::State& state, const char* word) {
     const MessageStore& store = shippedStore();
     QTemporaryDir dir;
+    appfolder::set(dir.path());
     const QString text = QString::fromUtf8(word);
-    const QString page = dir.filePath(QStringLiteral("SearchLog.html"));
-    int matches = 0;
+    search::SearchRun run;
+    dialogs::setHandlers([](const dialogs::MessageRequest&) { return dialogs::Answer::Ok; }, {});
     for (auto _ : state) {
-        const search::SearchPage result = search::BuildSearchPage(text, store.paragraphs, store.count);
-        if (!textfile::writeBytes(page, result.bytes)) state.SkipWithError("the page could not be written");
-        matches = result.matches;
+        run = search::WriteSearchPage(text, store.paragraphs, store.count);
+        if (!run.written) state.SkipWithError("the page could not be written");
     }
-    state.SetLabel(std::to_string(matches) + " messages");
+    dialogs::setHandlers({}, {});
+    state.SetLabel(std::to_string(run.matches) + " messages");
 }
 BENCHMARK_CAPTURE(SearchWholeCollection, CommonWord, "paix")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SearchWholeCollection, FoundNowhere, "introuvable-xyz")->Unit(benchmark::kMillisecond);

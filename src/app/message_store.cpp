@@ -6,9 +6,25 @@
 #include <QFile>
 
 int measureWrapWidth(QString* caption, int targetTwips, const TextRuler& ruler) {
-    do {
-        caption->append(u'd');
-    } while (ruler(*caption) < targetTwips);
+    // Adding a "d" never makes the caption narrower, so the first length that reaches the target is found
+    // by doubling, then halving: a dozen measurements instead of one for every "d" (each of which
+    // measures the whole caption again).
+    const QString base = *caption;
+    const auto reaches = [&](qsizetype ds) { return ruler(base + QString(ds, u'd')) >= targetTwips; };
+    qsizetype lo = 1; // the fewest "d"s that may be enough
+    qsizetype hi = 1; // a count known to be enough
+    while (!reaches(hi)) {
+        lo = hi + 1;
+        hi *= 2;
+    }
+    while (lo < hi) {
+        const qsizetype mid = lo + (hi - lo) / 2;
+        if (reaches(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    caption->append(QString(hi, u'd'));
     return static_cast<int>(caption->size());
 }
 
@@ -52,7 +68,7 @@ bool buildMessageStoreThroughFile(const QByteArray& text, const QString& tempPat
         if (error) *error = QStringLiteral("%1: cannot replace the old file").arg(tempPath);
         return false;
     }
-    if (!textfile::writeBytes(tempPath, text, &reason)) {
+    if (!textfile::writeScratchBytes(tempPath, text, &reason)) {
         if (error) *error = QStringLiteral("%1: cannot write it (%2)").arg(tempPath, reason);
         return false;
     }

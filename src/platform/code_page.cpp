@@ -32,15 +32,23 @@ QString decode(const QByteArray& bytes) {
 }
 
 QByteArray encode(const QString& text, bool* allEncoded) {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
+    QByteArray bytes;
+    const bool ok = appendEncoded(&bytes, text);
+    if (allEncoded) *allEncoded = ok;
+    return bytes;
+}
+
+bool appendEncoded(QByteArray* out, QStringView text) {
+    const qsizetype start = out->size();
+    out->resize(start + text.size());
+    char* bytes = out->data() + start;
     bool ok = true;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int b = byteFor(text[i].unicode());
         if (b < 0) ok = false;
         bytes[i] = static_cast<char>(b < 0 ? '?' : b);
     }
-    if (allEncoded) *allEncoded = ok;
-    return bytes;
+    return ok;
 }
 
 bool canEncode(const QString& text) {

@@ -12,6 +12,10 @@ QString decode(const QByteArray& bytes);
 // Encodes text; characters outside the code page become '?' and clear *allEncoded when given.
 QByteArray encode(const QString& text, bool* allEncoded = nullptr);
 
+// Encodes text at the end of *out, as encode does, without a byte array of its own; returns whether
+// every character had its byte.
+bool appendEncoded(QByteArray* out, QStringView text);
+
 // True when every character of the text has a byte in the code page.
 bool canEncode(const QString& text);
 

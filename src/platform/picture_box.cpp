@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 // Draws an image at its own logical size from the top left.
@@ -169,7 +170,14 @@ void PictureBox::Cls() {
         calls_.clear();
         dropRendered();
     } else if (picture_.size() == image_.size() && picture_.devicePixelRatio() == image_.devicePixelRatio()) {
-        image_ = picture_; // shared until the next drawing detaches it: one copy instead of fill and paint
+        // One copy instead of fill and paint. Into the surface's own pixels when it has them: a shared
+        // copy would be detached by the next drawing into freshly allocated memory, which costs more
+        // than the copy itself.
+        if (image_.isDetached() && image_.format() == picture_.format() &&
+            image_.bytesPerLine() == picture_.bytesPerLine())
+            std::memcpy(image_.bits(), picture_.constBits(), static_cast<size_t>(picture_.sizeInBytes()));
+        else
+            image_ = picture_;
     } else {
         image_.fill(backColor_);
         if (!picture_.isNull()) {

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace textfile {
 
@@ -63,10 +67,38 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
     return true;
 }
 
+bool writeScratchBytes(const QString& path, const QByteArray& bytes, QString* error) {
+    // The temporary file is named as a cut-short writeBytes leaves it, so the start-up's clean-up knows it.
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(true);
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    file.close();
+    // A rename over the old file: a reader sees either the old file or the new one, never a part.
+    std::error_code failed;
+    std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(),
+                            QFile::encodeName(path).toStdString(), failed);
+    if (failed) {
+        if (error) *error = QString::fromStdString(failed.message());
+        return false;
+    }
+    file.setAutoRemove(false); // it has become the file itself
+    return true;
+}
+
 QByteArray joinLinesCrLf(const QStringList& lines) {
+    // Every character is one byte: the size is known before anything is encoded.
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
     QByteArray bytes;
+    bytes.reserve(size);
     for (const QString& line : lines) {
-        bytes += cp1252::encode(line);
+        cp1252::appendEncoded(&bytes, line);
         bytes += "\r\n";
     }
     return bytes;

@@ -20,6 +20,12 @@ bool readBytes(const QString& path, QByteArray* bytes, QString* error = nullptr)
 // Writes bytes to path whole: a temporary file beside it, then a rename over the old one.
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// Writes bytes to path whole, as writeBytes does, but without waiting for them to reach the disk: for
+// the files the program makes again on its own each time (the search page, the temporary message
+// file), which a power cut may at worst take back to an older whole version or leave out. The wait for
+// the disk costs far more than the writing.
+bool writeScratchBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
 // Writes each line followed by CR LF, in Windows-1252.
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 

@@ -86,26 +86,28 @@ void Form1::mCopySelectedTexttoClipboard_Click() {
     selection.highlightWidth = twips::width(Shape1);
     selection.highlightHeight = height;
 
-    // Measure in the font the page printed the line in: its name and size, bold for a year line, never
-    // the italics the closing text leaves behind.
     const QStringList& lines = messageStore().displayLines;
     const QString line = selection.startLine >= 1 && selection.startLine < lines.size()
                              ? lines.at(selection.startLine)
                              : QString();
+    const QString text = CopyResult(lines, selection, lineHeight, rightLimit, CopyRulerFor(line));
+    clipboard::clear();
+    clipboard::setText(text);
+}
+
+// Measures in the font the page printed the line in: its name and size, bold for a year line, never
+// the italics the closing text leaves behind.
+CopyRuler Form1::CopyRulerFor(const QString& line) {
     QFont font = PictureMessages->drawFont();
     font.setPointSizeF(fontSize);
     font.setItalic(false);
     font.setBold(vbmath::isYearLine(line));
     LabelFontSize->setLabelFont(font);
-    const CopyRuler ruler = [this](const QString& caption) {
+    return [this](const QString& caption) {
         // Measured as the page draws it: a control character takes no room there.
         LabelFontSize->setCaption(pagetext::printable(caption));
         return LabelFontSize->widthTwips();
     };
-
-    const QString text = CopyResult(lines, selection, lineHeight, rightLimit, ruler);
-    clipboard::clear();
-    clipboard::setText(text);
 }
 
 void Form1::mPasteSelectedText_Click() {

@@ -59,10 +59,8 @@ double Form1::thumbLowest() const {
 }
 
 void Form1::MeasureLines() {
-    PictureMessages->Cls();
-    const double y0 = PictureMessages->currentY;
-    PictureMessages->Print(QStringLiteral("Kestrava Messages"));
-    lineHeight = static_cast<int>(PictureMessages->currentY - y0);
+    // The height of one printed line in the page's font: the distance Print moves the current point.
+    lineHeight = static_cast<int>(PictureMessages->TextHeight(QStringLiteral("Kestrava Messages")));
     if (lineHeight > 0)
         linesPerPage = static_cast<int>(vbmath::wholePart(twips::height(PictureMessages) / lineHeight)) - 1;
     trackLength =

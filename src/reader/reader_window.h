@@ -6,6 +6,7 @@
 // handlers and its private createX()/wireX(); the constructor calls the create steps in stacking order,
 // and Form_Load / Form_Unload call one named step per area.
 #include "platform/control_array.h"
+#include "reader/copy_text.h"
 
 #include <QColor>
 #include <QImage>
@@ -217,6 +218,9 @@ public:
 
     // ---- copy and paste (copy_paste.cpp)
     void mCopySelectedTexttoClipboard_Click();
+    // The ruler the copy measures a line with: widths in twips of the line's beginnings, in the font
+    // the page prints that line in.
+    CopyRuler CopyRulerFor(const QString& line);
     void mPasteSelectedText_Click();
     void Text2_DblClick();
 

@@ -96,32 +96,38 @@ QStringList filesIn(const QString& folder) {
 // every byte and no part of the new one is left anywhere. Both a file smaller than the write buffer
 // (whose bytes go out only as the file is committed) and a larger one (written straight through).
 TEST(TextFile, ADiskThatFillsUpMidWayKeepsTheOldFileWhole) {
-    for (const qsizetype size : {qsizetype(1000), qsizetype(64 * 1024)}) {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("Notes.Dat");
-        const QByteArray old(300, 'o');
-        put(path, old);
-        const QByteArray larger(size, 'n');
-        QString error;
-        bool written = true;
-        {
-            filefaults::DiskFull full(512);
-            ASSERT_TRUE(full.ok());
-            written = textfile::writeBytes(path, larger, &error);
-        }
-        EXPECT_FALSE(written) << size;
-        EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG))) << size;
-        EXPECT_EQ(contentOf(path), old) << size;
-        EXPECT_EQ(filesIn(dir.path()), QStringList{"Notes.Dat"}) << size;
+    // Both writers: the whole-file one of the user's files and the one of the search page.
+    using Writer = bool (*)(const QString&, const QByteArray&, QString*);
+    const std::pair<const char*, Writer> writers[] = {{"writeBytes", &textfile::writeBytes},
+                                                      {"writeScratchBytes", &textfile::writeScratchBytes}};
+    for (const auto& [name, write] : writers) {
+        for (const qsizetype size : {qsizetype(1000), qsizetype(64 * 1024)}) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath("Notes.Dat");
+            const QByteArray old(300, 'o');
+            put(path, old);
+            const QByteArray larger(size, 'n');
+            QString error;
+            bool written = true;
+            {
+                filefaults::DiskFull full(512);
+                ASSERT_TRUE(full.ok());
+                written = write(path, larger, &error);
+            }
+            EXPECT_FALSE(written) << name << ' ' << size;
+            EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG))) << name << ' ' << size;
+            EXPECT_EQ(contentOf(path), old) << name << ' ' << size;
+            EXPECT_EQ(filesIn(dir.path()), QStringList{"Notes.Dat"}) << name << ' ' << size;
 
-        // What fits is written; once there is room, the whole file is.
-        {
-            filefaults::DiskFull full(512);
-            EXPECT_TRUE(textfile::writeBytes(path, QByteArray(512, 's'), &error)) << qPrintable(error);
+            // What fits is written; once there is room, the whole file is.
+            {
+                filefaults::DiskFull full(512);
+                EXPECT_TRUE(write(path, QByteArray(512, 's'), &error)) << name << ' ' << qPrintable(error);
+            }
+            EXPECT_EQ(contentOf(path), QByteArray(512, 's')) << name;
+            EXPECT_TRUE(write(path, larger, &error)) << name;
+            EXPECT_EQ(contentOf(path), larger) << name;
         }
-        EXPECT_EQ(contentOf(path), QByteArray(512, 's'));
-        EXPECT_TRUE(textfile::writeBytes(path, larger, &error));
-        EXPECT_EQ(contentOf(path), larger);
     }
 }
 
@@ -164,4 +170,22 @@ TEST(TextFile, ALockedFileIsReportedAsUnreadable) {
     EXPECT_EQ(bytes, QByteArray("untouched"));
     QStringList lines;
     EXPECT_FALSE(textfile::readLines(path, &lines, &error));
+}
+
+// The unsynced write of the program's scratch files: a whole new file over the old one, nothing left
+// beside it, and a refusal with its reason where the folder is missing.
+TEST(TextFile, ScratchWriteReplacesTheFileWholeAndLeavesNoTemporary) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("SearchLog.html");
+    ASSERT_TRUE(textfile::writeScratchBytes(path, "old page, longer than the new one\r\n"));
+    ASSERT_TRUE(textfile::writeScratchBytes(path, QByteArray("new\0page\r\n", 10)));
+    QByteArray bytes;
+    ASSERT_TRUE(textfile::readBytes(path, &bytes));
+    EXPECT_EQ(bytes, QByteArray("new\0page\r\n", 10));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"SearchLog.html"});
+
+    QString error;
+    EXPECT_FALSE(textfile::writeScratchBytes(dir.filePath("missing/folder/f.txt"), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"SearchLog.html"});
 }

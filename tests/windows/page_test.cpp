@@ -21,6 +21,7 @@ private slots:
     void lastLineShowsTheClosingDecoration();
     void backgroundPictureGoesOnlyWhenThePageReachesTheEnd();
     void blankLinesAreDrawnAsSeparators();
+    void aPageLeavesNothingOfThePageBefore();
     void resizingKeepsTheTopLineAndRelaysOut();
     void windowReopensAtItsSavedSizeCentred();
     void aWindowResizedTooSmallForItsPanelsRecovers();
@@ -167,6 +168,26 @@ void PageTest::blankLinesAreDrawnAsSeparators() {
     QCOMPARE(f->PictureMessages->Point(2000, 2 * f->lineHeight - 150), QColor(0xC7, 0xC4, 0xEE));
     QVERIFY(f->PictureMessages->Point(2000, 1 * f->lineHeight - 150) != QColor(0xC7, 0xC4, 0xEE));
     QCOMPARE(f->rightLimit, int(f->textAreaWidth() - 300));
+}
+
+// Each drawing starts again from the background: the page for one top line is the same whichever page
+// was shown before it, down to the last row.
+void PageTest::aPageLeavesNothingOfThePageBefore() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    const auto pageAfter = [f](int before) {
+        f->topLine = before;
+        f->DrawPage();
+        f->topLine = 300;
+        f->DrawPage();
+        return f->PictureMessages->image().copy();
+    };
+    const QImage afterStart = pageAfter(1);
+    const QImage afterLater = pageAfter(600);
+    QVERIFY(afterStart == afterLater);
+    f->topLine = 1;
+    f->DrawPage();
+    QVERIFY(f->PictureMessages->image() != afterStart); // the comparison can tell two pages apart
 }
 
 void PageTest::resizingKeepsTheTopLineAndRelaysOut() {

@@ -62,7 +62,7 @@ namespace search {
 SearchRun WriteSearchPage(const QString& text, const QStringList& paragraphs, int count) {
     const SearchPage page = BuildSearchPage(text, paragraphs, count);
     QString error;
-    if (!textfile::writeBytes(searchPagePath(), page.bytes, &error)) {
+    if (!textfile::writeScratchBytes(searchPagePath(), page.bytes, &error)) {
         dialogs::messageBox(QStringLiteral("The search could not be written to the file\n%1\n\n%2")
                                 .arg(shown(searchPagePath()), error),
                             dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("Search"));
