@@ -71,9 +71,27 @@ bool writeScratchBytes(const QString& path, const QByteArray& bytes, QString* er
     // The temporary file is named as a cut-short writeBytes leaves it, so the start-up's clean-up knows it.
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
     file.setAutoRemove(true);
-    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!file.open()) {
         if (error) *error = file.errorString();
         return false;
+    }
+    {
+        // Unbuffered through the same descriptor, as writeBytes writes, so that a disk that fills up
+        // reports its own reason.
+        QFile out;
+        if (!out.open(file.handle(), QIODevice::WriteOnly | QIODevice::Unbuffered,
+                      QFileDevice::DontCloseHandle)) {
+            if (error) *error = out.errorString();
+            return false;
+        }
+        for (qsizetype done = 0; done < bytes.size();) {
+            const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
+            if (n <= 0) {
+                if (error) *error = out.errorString();
+                return false;
+            }
+            done += n;
+        }
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                         QFileDevice::ReadOther);
