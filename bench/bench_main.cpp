@@ -40,7 +40,8 @@ void StoreBuild(benchmark::State& state) {
 }
 BENCHMARK(StoreBuild)->Unit(benchmark::kMillisecond);
 
-// One redraw of a full 1920 x 1080 window at the largest text size, as every arrow step and drag does.
+// One redraw of a full 1920 x 1080 window at the largest text size, as every arrow step and drag does:
+// the page drawn and painted into the window (the page keeps its drawing calls and paints from them).
 void DrawPageLarge1920x1080(benchmark::State& state) {
     QTemporaryDir dir;
     appfolder::set(dir.path());
@@ -58,6 +59,7 @@ void DrawPageLarge1920x1080(benchmark::State& state) {
     for (auto _ : state) {
         form.topLine = top;
         form.DrawPage();
+        form.PictureMessages->repaint();
         top = top % 1000 + 7;
     }
     state.SetLabel(std::to_string(form.linesPerPage + 1) + " lines a page");
@@ -66,7 +68,7 @@ BENCHMARK(DrawPageLarge1920x1080)->Unit(benchmark::kMillisecond);
 
 // The first redraw after the window is resized: the lines measured again and the page drawn, the window
 // going back and forth between a 1280 x 1024 and a full 1920 x 1080 screen at the largest text size.
-// The resize itself (placing the panels) is not counted.
+// The resize itself (placing the panels) is not counted; painting the page into the window is.
 void ResizeRedraw(benchmark::State& state) {
     QTemporaryDir dir;
     appfolder::set(dir.path());
@@ -90,6 +92,7 @@ void ResizeRedraw(benchmark::State& state) {
         state.ResumeTiming();
         form.MeasureLines();
         form.DrawPage();
+        form.PictureMessages->repaint();
     }
     state.SetLabel(std::to_string(form.linesPerPage + 1) + " lines a page");
 }
@@ -178,8 +181,10 @@ void HandoutLongest(benchmark::State& state) {
         },
         {});
     Form8 window(nullptr);
-    for (auto _ : state)
+    for (auto _ : state) {
         if (!window.ComposeHandout(source) || refused) state.SkipWithError("refused");
+        window.PictureExportMessage->repaint(); // composed and painted on the screen
+    }
     dialogs::setHandlers({}, {});
     state.SetLabel(std::to_string(end - source.selection.start + 1) + " display lines");
 }
