@@ -5,6 +5,8 @@
 # Usage: fuzz/run.sh [seconds per target, default 60] [target names, default all]
 # New inputs found go to build/fuzz/corpus/NAME (the seeds are left alone); failing inputs to
 # build/fuzz/artifacts/NAME/. Fails when any target found a fault.
+# FUZZ_SEED=N FUZZ_RUNS=M: a repeatable run: the same random seed and M inputs a target (the time stays
+# a ceiling), so that a run that passed here passes anywhere; the test command runs this way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -36,11 +38,12 @@ for t in "${targets[@]}"; do
   mkdir -p "$work" "$artifacts"
   status=0
   "build/fuzz/bin/fuzz_$t" "$work" "fuzz/corpus/$t" -max_total_time="$seconds" -max_len="$(max_len "$t")" \
-    -timeout=10 -print_final_stats=1 -artifact_prefix="$artifacts/" >"$log" 2>&1 || status=$?
+    -timeout=10 -print_final_stats=1 -artifact_prefix="$artifacts/" ${FUZZ_SEED:+-seed="$FUZZ_SEED"} \
+    ${FUZZ_RUNS:+-runs="$FUZZ_RUNS"} >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
   if [ "$status" -eq 0 ]; then
-    printf '%-16s clean: %s runs in %s s, %s per second\n' "$t" "${runs:-?}" "$seconds" "${speed:-?}"
+    printf '%-16s clean: %s runs, %s per second\n' "$t" "${runs:-?}" "${speed:-?}"
   else
     failed=1
     crash=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -1)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QTemporaryFile>
 
 #include <filesystem>
@@ -106,6 +107,11 @@ bool writeScratchBytes(const QString& path, const QByteArray& bytes, QString* er
     }
     file.setAutoRemove(false); // it has become the file itself
     return true;
+}
+
+QString fromUtf8Exactly(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(bytes);
 }
 
 QByteArray joinLinesCrLf(const QStringList& lines) {

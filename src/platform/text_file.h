@@ -34,6 +34,10 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error = 
 // "*.bmp" covers every picture. Nothing else is touched.
 void removeStaleTemporaries(const QString& folder, const QStringList& names);
 
+// UTF-8 bytes as text, every character as it stands: a U+FEFF at the start is kept (the plain
+// conversion would drop it), so a file's own mark is the only one its reader takes off.
+QString fromUtf8Exactly(const QByteArray& bytes);
+
 // Joins lines with CR LF after each one.
 QByteArray joinLinesCrLf(const QStringList& lines);
 

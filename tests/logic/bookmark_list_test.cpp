@@ -171,6 +171,14 @@ TEST(Bookmarks, TheFileHoldsOneItemALine) {
               QStringList({QStringLiteral("short~key"), QStringLiteral("no separator"),
                            QString::fromLatin1("\x01\x00\xFF", 3), QStringLiteral("a\nb")}));
     EXPECT_TRUE(DecodeBookmarks(QByteArray()).isEmpty());
+
+    // Only the file's own mark is taken off: a list whose first item begins with U+FEFF comes back whole
+    // (a file the fuzzer found: three marks, then bytes that are not UTF-8).
+    const QByteArray marks("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF a\0\xA9\x11", 14);
+    const QStringList read = DecodeBookmarks(marks);
+    EXPECT_EQ(read,
+              QStringList({QStringLiteral("\uFEFF\uFEFF a") + QChar(0) + QStringLiteral("\uFFFD\x11")}));
+    EXPECT_EQ(DecodeBookmarks(EncodeBookmarks(read)), read);
 }
 
 TEST(Bookmarks, ReadsSavesAndDeletesTheFile) {

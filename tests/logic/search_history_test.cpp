@@ -73,6 +73,8 @@ TEST(SearchHistory, ReadsTheValueBackAndEveryHistoryComesBackWhole) {
         {"\"\"\r\n", QString()},
         {QByteArray("\"bin\0\x01\xFF\"", 8), QString::fromLatin1("bin\0\x01\xFF", 6)},
         {kMark + "\"M\xC4\x81ra\r\n\"\r\n", QStringLiteral("Māra\n")},
+        // Only the file's own mark is taken off.
+        {kMark + kMark + "paix", QStringLiteral("\uFEFFpaix")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecodeHistory(c.bytes), c.history) << c.bytes.toStdString();

@@ -93,8 +93,8 @@ QByteArray EncodeBookmarks(const QStringList& items) {
 }
 
 QStringList DecodeBookmarks(const QByteArray& bytes) {
-    const QString text =
-        bytes.startsWith(kUtf8Mark) ? QString::fromUtf8(bytes.mid(kUtf8Mark.size())) : cp1252::decode(bytes);
+    const QString text = bytes.startsWith(kUtf8Mark) ? textfile::fromUtf8Exactly(bytes.mid(kUtf8Mark.size()))
+                                                     : cp1252::decode(bytes);
     return textfile::splitLines(text);
 }
 

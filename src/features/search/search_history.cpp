@@ -38,8 +38,8 @@ QByteArray EncodeHistory(const QString& history) {
 }
 
 QString DecodeHistory(const QByteArray& bytes) {
-    const QString text =
-        bytes.startsWith(kUtf8Mark) ? QString::fromUtf8(bytes.mid(kUtf8Mark.size())) : cp1252::decode(bytes);
+    const QString text = bytes.startsWith(kUtf8Mark) ? textfile::fromUtf8Exactly(bytes.mid(kUtf8Mark.size()))
+                                                     : cp1252::decode(bytes);
     qsizetype start = 0;
     while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
         ++start;
