@@ -12,6 +12,21 @@
 #include <filesystem>
 #include <system_error>
 
+namespace {
+
+// Writes until all is out, on a device opened unbuffered: a disk that fills up takes part of a write
+// without an error, and only the next write says why (a buffered write would report "Unknown error").
+bool writeAll(QFileDevice& device, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 n = device.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+} // namespace
+
 namespace textfile {
 
 QStringList splitLines(const QString& text) {
@@ -56,14 +71,7 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
         file.cancelWriting();
         return false;
     };
-    // Unbuffered, and written until all is out: a disk that fills up takes part of a write without an
-    // error, and only the next write says why (a buffered write would report "Unknown error").
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed();
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) return failed();
-        done += n;
-    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, bytes)) return failed();
     if (!file.commit()) return failed();
     return true;
 }
@@ -77,21 +85,13 @@ bool writeScratchBytes(const QString& path, const QByteArray& bytes, QString* er
         return false;
     }
     {
-        // Unbuffered through the same descriptor, as writeBytes writes, so that a disk that fills up
-        // reports its own reason.
+        // Unbuffered through the same descriptor, as writeBytes writes.
         QFile out;
         if (!out.open(file.handle(), QIODevice::WriteOnly | QIODevice::Unbuffered,
-                      QFileDevice::DontCloseHandle)) {
+                      QFileDevice::DontCloseHandle) ||
+            !writeAll(out, bytes)) {
             if (error) *error = out.errorString();
             return false;
-        }
-        for (qsizetype done = 0; done < bytes.size();) {
-            const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
-            if (n <= 0) {
-                if (error) *error = out.errorString();
-                return false;
-            }
-            done += n;
         }
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |

@@ -170,10 +170,7 @@ void Form1::List2_Click() {
         dialogs::messageBox(found.problem, dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
         return;
     }
-    topLine = found.line;
-    PictureMessages->Cls();
-    DrawPage();
-    MarkFirstRow();
+    ShowLineAtTop(found.line);
     searchLogFlag = false;
 }
 

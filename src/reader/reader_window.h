@@ -212,6 +212,8 @@ public:
     void HideSelection();
     // Marks the page's first row, as a year or bookmark jump does; it becomes the selection.
     void MarkFirstRow();
+    // A jump: the page drawn from `line` at its top, with that row marked (years, bookmarks, search hits).
+    void ShowLineAtTop(int line);
     void PictureMessages_MouseDown(int button, int shift, double x, double y);
     void PictureMessages_MouseMove(int button, int shift, double x, double y);
     void PictureMessages_MouseUp(int button, int shift, double x, double y);

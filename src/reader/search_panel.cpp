@@ -60,10 +60,7 @@ void Form1::OpenShownMessage(const QString& shown) {
     const int line = search::FindShownParagraph(shown, store.paragraphs, store.count);
     if (!line) return; // the page's heading, its count line, or a message this text does not hold
     clickedLine = 1;
-    topLine = line;
-    PictureMessages->Cls();
-    DrawPage();
-    MarkFirstRow();
+    ShowLineAtTop(line);
     if (isMinimized()) showNormal();
     raise();
     activateWindow();

@@ -140,6 +140,13 @@ void Form1::MarkFirstRow() {
     pPic4LineNoEndSelect = topLine;
 }
 
+void Form1::ShowLineAtTop(int line) {
+    topLine = line;
+    PictureMessages->Cls();
+    DrawPage();
+    MarkFirstRow();
+}
+
 // The three tools sit in a row at the right end of the selection's first row: Copy, Handout, Paste.
 void Form1::PlaceSelectionTools() {
     const double top = twips::top(Shape1) + 10;

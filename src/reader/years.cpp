@@ -94,10 +94,7 @@ void Form1::ListYears_Click() {
     for (int i = 1; i <= store.count; ++i) {
         const QString& line = store.line(i);
         if (firstFour(line) == chosen && vbmath::trimSpaces(line).size() == 4) {
-            topLine = i;
-            PictureMessages->Cls();
-            DrawPage();
-            MarkFirstRow();
+            ShowLineAtTop(i);
             break;
         }
     }

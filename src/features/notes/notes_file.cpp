@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace {
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
@@ -32,8 +31,7 @@ QString DecodeNotes(const QByteArray& bytes) {
     // Only the file's own mark is taken off: a U+FEFF that begins the notes is part of them.
     QString text;
     if (bytes.startsWith(kUtf8Mark)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        text = utf8(bytes.mid(kUtf8Mark.size()));
+        text = textfile::fromUtf8Exactly(bytes.mid(kUtf8Mark.size()));
     } else {
         text = cp1252::decode(bytes);
     }
