@@ -28,7 +28,16 @@ caption="Messages de Kestrava"
 
 rss() { bench_status_kb "$prog_pid" VmRSS; }
 # One stage's line: VmRSS now and the peak so far.
-stage() { printf '  %-34s %8s MB  (peak so far %s MB)\n' "$1" "$(kb_to_mb "$(rss)")" "$(kb_to_mb "$(bench_status_kb "$prog_pid" VmHWM)")"; }
+stage() {
+  printf '  %-34s %8s MB  (peak so far %s MB)\n' "$1" "$(kb_to_mb "$(rss)")" "$(kb_to_mb "$(bench_status_kb "$prog_pid" VmHWM)")"
+  # MEMORY_SMAPS=DIR keeps the process's memory map of each stage, to see where the memory lies.
+  if [ -n "${MEMORY_SMAPS:-}" ]; then
+    smaps_no=$((smaps_no + 1))
+    cp "/proc/$prog_pid/smaps" "$MEMORY_SMAPS/$(printf '%03d' "$smaps_no")-${1//[^A-Za-z0-9]/_}.smaps"
+  fi
+  return 0
+}
+smaps_no=0
 pause() { sleep "${1:-0.3}"; }
 
 # The reader's client area on the screen (absolute X, Y) and size.
@@ -229,6 +238,7 @@ measure_size() {
   xdotool windowactivate --sync "$w" 2>/dev/null
   xdotool key ctrl+End; pause 0.5; xdotool key ctrl+Home; pause 0.5
   bare_shown=$(rss)
+  [ -n "${MEMORY_SMAPS:-}" ] && cp "/proc/$prog_pid/smaps" "$MEMORY_SMAPS/bare-$size.smaps"
   bare_hwm=$(bench_status_kb "$prog_pid" VmHWM)
   bench_stop
   bench_display_stop

@@ -12,6 +12,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 const QString kBlank = QStringLiteral("about:blank");
@@ -36,7 +38,11 @@ bool readRegularFile(const QString& path, QByteArray* bytes, QString* error) {
         *error = file.errorString();
         return false;
     }
-    *bytes = file.read(BrowserControl::kMaxFileBytes + 1);
+    // One byte more than the file's size shows a file that grew past the limit meanwhile, without
+    // reserving the limit's worth of memory for every page.
+    *bytes = file.read(std::min<qint64>(info.size(), BrowserControl::kMaxFileBytes) + 1);
+    if (bytes->size() > info.size() && file.error() == QFileDevice::NoError)
+        bytes->append(file.read(BrowserControl::kMaxFileBytes + 1 - bytes->size()));
     if (file.error() != QFileDevice::NoError) {
         *error = file.errorString();
         return false;

@@ -1,5 +1,7 @@
 #include "platform/file_list_box.h"
 
+#include "platform/text_file.h"
+
 #include <QDir>
 
 FileListBox::FileListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
@@ -25,9 +27,8 @@ void FileListBox::setPattern(const QString& pattern) {
 void FileListBox::Refresh() {
     clear();
     if (path_.isEmpty()) return;
-    const QDir dir(path_);
     // Hidden files are not listed, as the system's own file lists leave them out.
-    addItems(dir.entryList({pattern_}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    addItems(textfile::filesMatching(path_, pattern_));
 }
 
 QString FileListBox::selectedFileName() const {

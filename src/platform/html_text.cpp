@@ -2,7 +2,6 @@
 
 #include "platform/code_page.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace {
@@ -22,6 +21,111 @@ const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 const QByteArray kUtf16LeMark("\xFF\xFE");
 const QByteArray kUtf16BeMark("\xFE\xFF");
 
+// The tags are found by hand rather than with a pattern engine, which would be loaded and compiled for
+// the first page shown. White space and word characters are the ASCII ones, as in HTML's own rules.
+bool isSpace(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= 9 && u <= 13);
+}
+
+bool isWordChar(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+}
+
+char16_t lowerAscii(char16_t u) {
+    return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+}
+
+// Whether `word` (lower case ASCII) stands at `at`, in any case.
+bool wordAt(QStringView text, qsizetype at, QLatin1StringView word) {
+    if (at < 0 || at + word.size() > text.size()) return false;
+    for (qsizetype i = 0; i < word.size(); ++i)
+        if (lowerAscii(text[at + i].unicode()) != char16_t(word[i].unicode())) return false;
+    return true;
+}
+
+qsizetype skipSpaces(QStringView text, qsizetype at) {
+    while (at < text.size() && isSpace(text[at]))
+        ++at;
+    return at;
+}
+
+// The next tag named `name` from `from` on: "<name" in any case, not followed by a word character, up to
+// the first '>'. Returns its start and sets `end` past the '>'; -1 when there is none.
+qsizetype nextTag(QStringView text, qsizetype from, QLatin1StringView name, qsizetype* end) {
+    for (qsizetype at = text.indexOf(u'<', from); at >= 0; at = text.indexOf(u'<', at + 1)) {
+        const qsizetype after = at + 1 + name.size();
+        if (!wordAt(text, at + 1, name) || (after < text.size() && isWordChar(text[after]))) continue;
+        const qsizetype close = text.indexOf(u'>', after);
+        if (close < 0) return -1; // no tag can close further on either
+        *end = close + 1;
+        return at;
+    }
+    return -1;
+}
+
+// The value of the first "charset = value" in a tag: the value may be quoted, and ends at a quote, white
+// space, ';', '>' or '/'.
+QString charsetIn(QStringView tag) {
+    const QLatin1StringView key("charset");
+    for (qsizetype at = 0; at + key.size() <= tag.size(); ++at) {
+        if (!wordAt(tag, at, key)) continue;
+        qsizetype i = skipSpaces(tag, at + key.size());
+        if (i >= tag.size() || tag[i] != u'=') continue;
+        i = skipSpaces(tag, i + 1);
+        if (i < tag.size() && (tag[i] == u'"' || tag[i] == u'\'')) i = skipSpaces(tag, i + 1);
+        const qsizetype start = i;
+        while (i < tag.size() && !isSpace(tag[i]) && tag[i] != u'"' && tag[i] != u'\'' && tag[i] != u';' &&
+               tag[i] != u'>' && tag[i] != u'/')
+            ++i;
+        if (i > start) return tag.mid(start, i - start).toString();
+    }
+    return {};
+}
+
+bool isColourChar(QChar c) {
+    return c == u'#' || isWordChar(c);
+}
+
+// The value of the first color attribute in a tag ("color" not preceded by a word character): quoted
+// with " or ', white space inside the quotes allowed around it, or bare; letters, digits, '_' and '#'.
+QString colourIn(QStringView tag) {
+    const QLatin1StringView key("color");
+    for (qsizetype at = 0; at + key.size() <= tag.size(); ++at) {
+        if (!wordAt(tag, at, key) || (at > 0 && isWordChar(tag[at - 1]))) continue;
+        qsizetype i = skipSpaces(tag, at + key.size());
+        if (i >= tag.size() || tag[i] != u'=') continue;
+        i = skipSpaces(tag, i + 1);
+        if (i >= tag.size()) continue;
+        const QChar quote = tag[i];
+        const bool quoted = quote == u'"' || quote == u'\'';
+        if (quoted) i = skipSpaces(tag, i + 1);
+        const qsizetype start = i;
+        while (i < tag.size() && isColourChar(tag[i]))
+            ++i;
+        if (i == start) continue;
+        const QString value = tag.mid(start, i - start).toString();
+        if (!quoted) return value;
+        i = skipSpaces(tag, i);
+        if (i < tag.size() && tag[i] == quote) return value;
+    }
+    return {};
+}
+
+// Where a style attribute's value begins (just past its opening quote), or -1.
+qsizetype styleValueIn(QStringView tag) {
+    const QLatin1StringView key("style");
+    for (qsizetype at = 0; at + key.size() <= tag.size(); ++at) {
+        if (!wordAt(tag, at, key) || (at > 0 && isWordChar(tag[at - 1]))) continue;
+        qsizetype i = skipSpaces(tag, at + key.size());
+        if (i >= tag.size() || tag[i] != u'=') continue;
+        i = skipSpaces(tag, i + 1);
+        if (i < tag.size() && (tag[i] == u'"' || tag[i] == u'\'')) return i + 1;
+    }
+    return -1;
+}
+
 } // namespace
 
 namespace htmltext {
@@ -29,14 +133,11 @@ namespace htmltext {
 QString declaredCharset(const QByteArray& bytes) {
     // Latin-1 keeps every byte one character, so the positions of the ASCII markup are kept.
     const QString head = QString::fromLatin1(bytes.left(kPrescanBytes));
-    static const QRegularExpression meta(QStringLiteral("<meta\\b[^>]*>"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression charset(QStringLiteral("charset\\s*=\\s*[\"']?\\s*([^\"'\\s;>/]+)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    for (auto it = meta.globalMatch(head); it.hasNext();) {
-        const QRegularExpressionMatch tag = it.next();
-        const QRegularExpressionMatch found = charset.match(tag.captured(0));
-        if (found.hasMatch()) return found.captured(1).toLower();
+    qsizetype end = 0;
+    for (qsizetype at = nextTag(head, 0, QLatin1StringView("meta"), &end); at >= 0;
+         at = nextTag(head, end, QLatin1StringView("meta"), &end)) {
+        const QString found = charsetIn(QStringView(head).mid(at, end - at));
+        if (!found.isEmpty()) return found.toLower();
     }
     return {};
 }
@@ -66,35 +167,27 @@ QString decodePage(const QByteArray& bytes, const QString& containerCharset) {
 }
 
 QString colourRules(const QString& html) {
-    static const QRegularExpression rule(QStringLiteral("<hr\\b[^>]*>"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression colour(
-        QStringLiteral("\\bcolor\\s*=\\s*(?:\"\\s*([#\\w]+)\\s*\"|'\\s*([#\\w]+)\\s*'|([#\\w]+))"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression style(QStringLiteral("\\bstyle\\s*=\\s*([\"'])"),
-                                          QRegularExpression::CaseInsensitiveOption);
     QString out;
     qsizetype done = 0;
-    for (auto it = rule.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch tag = it.next();
-        const QRegularExpressionMatch c = colour.match(tag.captured(0));
-        if (!c.hasMatch()) continue;
-        QString value = c.captured(1);
-        if (value.isEmpty()) value = c.captured(2);
-        if (value.isEmpty()) value = c.captured(3);
+    qsizetype end = 0;
+    for (qsizetype at = nextTag(html, 0, QLatin1StringView("hr"), &end); at >= 0;
+         at = nextTag(html, end, QLatin1StringView("hr"), &end)) {
+        const QStringView tag = QStringView(html).mid(at, end - at);
+        const QString value = colourIn(tag);
+        if (value.isEmpty()) continue;
         const QString background = QStringLiteral("background-color:%1;").arg(value);
-        QString newTag = tag.captured(0);
-        const QRegularExpressionMatch s = style.match(newTag);
-        if (s.hasMatch()) {
-            newTag.insert(s.capturedEnd(0), background);
+        QString newTag = tag.toString();
+        const qsizetype style = styleValueIn(tag);
+        if (style >= 0) {
+            newTag.insert(style, background);
         } else {
-            qsizetype end = newTag.size() - 1; // the '>'
-            if (end > 0 && newTag[end - 1] == u'/') --end;
-            newTag.insert(end, QStringLiteral(" style=\"%1\"").arg(background));
+            qsizetype last = newTag.size() - 1; // the '>'
+            if (last > 0 && newTag[last - 1] == u'/') --last;
+            newTag.insert(last, QStringLiteral(" style=\"%1\"").arg(background));
         }
-        out += QStringView(html).mid(done, tag.capturedStart(0) - done);
+        out += QStringView(html).mid(done, at - done);
         out += newTag;
-        done = tag.capturedEnd(0);
+        done = end;
     }
     if (done == 0) return html;
     out += QStringView(html).mid(done);

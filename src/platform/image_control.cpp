@@ -64,17 +64,12 @@ ShapeControl::ShapeControl(QWidget* parent, const QString& name) : QWidget(paren
 void ShapeControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (maskOver_) {
-        // What lies beneath, ANDed with the fill colour.
-        const QRect beneath(maskOver_->mapFrom(parentWidget(), pos()), size());
-        QImage tinted = maskOver_->imagePart(beneath);
-        const qreal ratio = tinted.devicePixelRatio();
-        tinted.setDevicePixelRatio(1); // ANDed pixel for pixel
-        QPainter t(&tinted);
-        t.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        t.fillRect(tinted.rect(), fill_);
-        t.end();
-        tinted.setDevicePixelRatio(ratio);
-        p.drawImage(rect(), tinted);
+        // What lies beneath, ANDed with the fill colour. The surface beneath is already painted into the
+        // window's pixels when a shape that is not opaque paints, so the AND is done there, on the area
+        // being painted only, with no copy of what lies beneath.
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        p.fillRect(rect(), fill_);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     } else {
         p.fillRect(rect(), fill_);
     }

@@ -165,20 +165,25 @@ bool PictureBox::refreshScale() {
 }
 
 void PictureBox::Cls() {
-    ensureImageSize();
+    const bool pictureFills =
+        !picture_.isNull() &&
+        picture_.size() == devicescale::devicePixels(size().expandedTo(QSize(1, 1)), scale_) &&
+        picture_.devicePixelRatio() == scale_;
     if (keepsCalls_) {
         calls_.clear();
         dropRendered();
-    } else if (picture_.size() == image_.size() && picture_.devicePixelRatio() == image_.devicePixelRatio()) {
+    } else if (pictureFills) {
         // One copy instead of fill and paint. Into the surface's own pixels when it has them: a shared
         // copy would be detached by the next drawing into freshly allocated memory, which costs more
-        // than the copy itself.
-        if (image_.isDetached() && image_.format() == picture_.format() &&
-            image_.bytesPerLine() == picture_.bytesPerLine())
+        // than the copy itself. A surface not drawn on since its picture came shares the picture's
+        // pixels, so that a picture only held or shown is not kept twice.
+        if (image_.isDetached() && image_.size() == picture_.size() && image_.format() == picture_.format() &&
+            image_.devicePixelRatio() == scale_ && image_.bytesPerLine() == picture_.bytesPerLine())
             std::memcpy(image_.bits(), picture_.constBits(), static_cast<size_t>(picture_.sizeInBytes()));
         else
             image_ = picture_;
     } else {
+        ensureImageSize();
         image_.fill(backColor_);
         if (!picture_.isNull()) {
             QPainter p(&image_);
@@ -327,9 +332,17 @@ void PictureBox::GradientLines(bool rows, double from, double to, double crossFr
 
 QColor PictureBox::Point(double x, double y) const {
     const QPoint at(deviceX(x, scale_), deviceY(y, scale_));
-    const QImage& pixels = image();
-    if (!pixels.rect().contains(at)) return {};
-    return pixels.pixelColor(at);
+    if (!keepsCalls_) return image_.rect().contains(at) ? image_.pixelColor(at) : QColor();
+    if (!QRect(QPoint(0, 0), devicescale::devicePixels(size().expandedTo(QSize(1, 1)), scale_)).contains(at))
+        return {};
+    // Only the logical pixel that holds the device pixel is drawn.
+    const QPoint logical(static_cast<int>(std::floor(at.x() / scale_)),
+                         static_cast<int>(std::floor(at.y() / scale_)));
+    const QImage pixel = renderKept(QRect(logical, QSize(1, 1)));
+    const QPoint inside = at - QPoint(devicescale::devicePixels(logical.x(), scale_),
+                                      devicescale::devicePixels(logical.y(), scale_));
+    return pixel.pixelColor(inside.x() < pixel.width() ? inside.x() : pixel.width() - 1,
+                            inside.y() < pixel.height() ? inside.y() : pixel.height() - 1);
 }
 
 QImage PictureBox::imagePart(const QRect& logical) const {

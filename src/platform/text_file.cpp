@@ -4,11 +4,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -132,18 +132,71 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error) {
     return writeBytes(path, joinLinesCrLf(lines), error);
 }
 
+namespace {
+// Whether a file name is NAME (where a '*' stands for one character or more) followed by a dot and the
+// six letters or digits that a whole-file write gives its temporary file. Matched by hand: this runs at
+// every start, and a pattern engine would be loaded and compiled for it.
+bool isTemporaryOf(const QString& file, const QString& name) {
+    constexpr int kTail = 7; // ".XXXXXX"
+    if (file.size() <= kTail || file[file.size() - kTail] != u'.') return false;
+    for (qsizetype i = file.size() - kTail + 1; i < file.size(); ++i) {
+        const char16_t c = file[i].unicode();
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))) return false;
+    }
+    const QStringView base = QStringView(file).left(file.size() - kTail);
+    const qsizetype star = name.indexOf(u'*');
+    if (star < 0) return base == name;
+    const QStringView before = QStringView(name).left(star);
+    const QStringView after = QStringView(name).mid(star + 1);
+    return base.size() > before.size() + after.size() && base.startsWith(before) && base.endsWith(after);
+}
+} // namespace
+
+bool wildcardMatches(QStringView name, QStringView pattern) {
+    // Walks both; on a mismatch goes back to the last '*' and lets it take one more character.
+    qsizetype n = 0, p = 0, starAt = -1, starName = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == u'*') {
+            starAt = p++;
+            starName = n;
+        } else if (p < pattern.size() &&
+                   (pattern[p] == u'?' || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
+            ++p;
+            ++n;
+        } else if (starAt >= 0) {
+            p = starAt + 1;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*')
+        ++p;
+    return p == pattern.size();
+}
+
+QStringList filesMatching(const QString& folder, const QString& pattern) {
+    // Filtered here rather than by the folder listing's own name filter, which compiles a pattern engine
+    // expression for it.
+    QStringList found;
+    for (const QString& file : QDir(folder).entryList(QDir::Files))
+        if (wildcardMatches(file, pattern)) found.append(file);
+    std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return found;
+}
+
 void removeStaleTemporaries(const QString& folder, const QStringList& names) {
     const QDir dir(folder);
-    for (const QString& name : names) {
-        QString pattern = QRegularExpression::escape(name);
-        pattern.replace(QStringLiteral("\\*"), QStringLiteral(".+"));
-        const QRegularExpression temporary(
-            QRegularExpression::anchoredPattern(pattern + QStringLiteral("\\.[A-Za-z0-9]{6}")));
-        const QStringList found =
-            dir.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
-        for (const QString& file : found)
-            if (temporary.match(file).hasMatch()) QFile::remove(dir.filePath(file));
-    }
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& file : files)
+        for (const QString& name : names)
+            if (isTemporaryOf(file, name)) {
+                QFile::remove(dir.filePath(file));
+                break;
+            }
 }
 
 } // namespace textfile

@@ -34,6 +34,13 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error = 
 // "*.bmp" covers every picture. Nothing else is touched.
 void removeStaleTemporaries(const QString& folder, const QStringList& names);
 
+// Whether a file name matches a wildcard pattern: '*' stands for any run of characters, '?' for one, and
+// letters match in either case.
+bool wildcardMatches(QStringView name, QStringView pattern);
+// The files of a folder (not hidden ones) whose names match a wildcard pattern, in name order without
+// regard to case.
+QStringList filesMatching(const QString& folder, const QString& pattern);
+
 // UTF-8 bytes as text, every character as it stands: a U+FEFF at the start is kept (the plain
 // conversion would drop it), so a file's own mark is the only one its reader takes off.
 QString fromUtf8Exactly(const QByteArray& bytes);

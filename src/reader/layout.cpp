@@ -39,6 +39,7 @@ void Form1::createLayout() {
 // The right-hand panel lies over the page, which runs on under it.
 void Form1::createRightPanel() {
     PictureFinfBookmark = new PictureBox(this, QStringLiteral("PictureFinfBookmark"));
+    PictureFinfBookmark->setKeepsDrawingCalls(true); // as tall as the window: no image of its own
     PictureFinfBookmark->setBackColor(design::kBack);
     twips::setGeometry(PictureFinfBookmark, 0, 0, 2890, 6000);
     PictureFinfBookmark->hide();
@@ -57,6 +58,7 @@ void Form1::createRightPanel() {
 
 void Form1::createStatusBar() {
     PictureButtom = new PictureBox(this, QStringLiteral("PictureButtom"));
+    PictureButtom->setKeepsDrawingCalls(true); // as wide as the window: no image of its own
     twips::setGeometry(PictureButtom, 0, twips::clientHeight(this) - 300, twips::clientWidth(this), 300);
     LabelButtom = new AutoLabel(PictureButtom, QStringLiteral("LabelButtom"));
     LabelButtom->setLabelFont(arial9());
@@ -86,12 +88,14 @@ void Form1::PaintPanelPicture() {
 
 void Form1::PaintMenuBar() {
     const double h = twips::height(PictureMenu);
+    PictureMenu->Cls(); // the gradient covers the whole bar: what was drawn before is not kept
     PictureMenu->GradientLines(true, h, 0, 0, twips::width(PictureMenu),
                                [](int k) { return Shade(100 + 0.7 * (k + 1)); });
 }
 
 void Form1::PaintStatusBar() {
     const double h = twips::height(PictureButtom);
+    PictureButtom->Cls(); // the gradient covers the whole bar: what was drawn before is not kept
     PictureButtom->GradientLines(true, h, 0, 0, twips::width(PictureButtom),
                                  [](int k) { return Shade(150 + 0.7 * (k + 1)); });
 }

@@ -95,6 +95,7 @@ using readercontrols::inkLabel;
 
 void Form1::createMenuBar() {
     PictureMenu = new PictureBox(this, QStringLiteral("PictureMenu"));
+    PictureMenu->setKeepsDrawingCalls(true); // as wide as the window: no image of its own
     twips::setGeometry(PictureMenu, 0, 0, twips::clientWidth(this), 375);
     ImageMCopy = hiddenIcon(this, "ImageMCopy", "copy");
     ImageMenuSaveHTML = hiddenIcon(this, "ImageMenuSaveHTML", "html");

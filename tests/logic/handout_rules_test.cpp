@@ -179,6 +179,9 @@ TEST(HandoutRules, TheNameIsAlwaysASafeFileOfItsOwn) {
         {QStringLiteral("background. x"), QStringLiteral("background handout")},
         {QStringLiteral("CON \"x\""), QStringLiteral("CON handout")},
         {QStringLiteral("lpt1 \"x\""), QStringLiteral("lpt1 handout")},
+        {QStringLiteral("Com9 \"x\""), QStringLiteral("Com9 handout")},
+        {QStringLiteral("COM10 \"x\""), QStringLiteral("COM10")},
+        {QStringLiteral("PRNT \"x\""), QStringLiteral("PRNT")},
         {QStringLiteral("Handout \"x\""), QStringLiteral("Handout")},
         {QString(100, u'x') + QStringLiteral(". y"), QString(80, u'x')},
     };

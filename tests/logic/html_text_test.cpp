@@ -1,6 +1,10 @@
 #include "platform/html_text.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 using namespace htmltext;
 
@@ -75,4 +79,96 @@ TEST(HtmlText, GivesColouredRulesTheirColourAsABackground) {
 TEST(HtmlText, EscapesMarkupCharacters) {
     EXPECT_EQ(escape(QStringLiteral("a < b && c > \"d\"")),
               QStringLiteral("a &lt; b &amp;&amp; c &gt; \"d\""));
+}
+
+namespace {
+// The rules as patterns: the reference the hand-written scanners must agree with.
+QString charsetByPattern(const QByteArray& bytes) {
+    const QString head = QString::fromLatin1(bytes.left(4096));
+    const QRegularExpression meta(QStringLiteral("<meta\\b[^>]*>"),
+                                  QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression charset(QStringLiteral("charset\\s*=\\s*[\"']?\\s*([^\"'\\s;>/]+)"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    for (auto it = meta.globalMatch(head); it.hasNext();) {
+        const QRegularExpressionMatch found = charset.match(it.next().captured(0));
+        if (found.hasMatch()) return found.captured(1).toLower();
+    }
+    return {};
+}
+
+QString rulesByPattern(const QString& html) {
+    const QRegularExpression rule(QStringLiteral("<hr\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression colour(
+        QStringLiteral("\\bcolor\\s*=\\s*(?:\"\\s*([#\\w]+)\\s*\"|'\\s*([#\\w]+)\\s*'|([#\\w]+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression style(QStringLiteral("\\bstyle\\s*=\\s*([\"'])"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype done = 0;
+    for (auto it = rule.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch tag = it.next();
+        const QRegularExpressionMatch c = colour.match(tag.captured(0));
+        if (!c.hasMatch()) continue;
+        const QString value = c.captured(1) + c.captured(2) + c.captured(3);
+        const QString background = QStringLiteral("background-color:%1;").arg(value);
+        QString newTag = tag.captured(0);
+        const QRegularExpressionMatch s = style.match(newTag);
+        if (s.hasMatch()) {
+            newTag.insert(s.capturedEnd(0), background);
+        } else {
+            qsizetype end = newTag.size() - 1;
+            if (end > 0 && newTag[end - 1] == u'/') --end;
+            newTag.insert(end, QStringLiteral(" style=\"%1\"").arg(background));
+        }
+        out += QStringView(html).mid(done, tag.capturedStart(0) - done);
+        out += newTag;
+        done = tag.capturedEnd(0);
+    }
+    if (done == 0) return html;
+    out += QStringView(html).mid(done);
+    return out;
+}
+} // namespace
+
+// Thousands of tags put together from the pieces that make the rules hard (case, spacing, quotes, keys
+// inside longer words, values that stop early, tags left open, other tags) read the same as the patterns
+// read them.
+TEST(HtmlText, TagScannersAgreeWithTheRulesAsPatterns) {
+    std::uint32_t state = 12345;
+    auto pick = [&state](std::initializer_list<const char*> from) {
+        state = state * 1103515245u + 12345u;
+        return QByteArray(from.begin()[((state >> 16) & 0x7FFF) % from.size()]);
+    };
+    auto attribute = [&] {
+        return pick({"charset", "CharSet", "xcharset", "color", "COLOR", "bgcolor", "_color", "style",
+                     "xstyle", "size"}) +
+               pick({"", " ", "\t", "\n "}) + pick({"=", "=", "=", ":", ""}) + pick({"", " ", "  "}) +
+               pick({"", "\"", "'", "\"", "'"}) + pick({"", " ", "\n"}) +
+               pick({"utf-8", "ISO-8859-1", "#C7C4EE", "red", "red blue", "", "\xE9", "a_1", "/x", ";x"}) +
+               pick({"", " ", "\t"}) + pick({"", "\"", "'", "\"", "'", ";"});
+    };
+    int charsetsFound = 0;
+    int rulesColoured = 0;
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray input;
+        const int tags = 1 + int(state % 3);
+        for (int t = 0; t < tags; ++t) {
+            input += pick({"", "x", "<p>", "\xE9 "}) +
+                     pick({"<meta", "<META", "<metax", "<hr", "<HR", "<hre"}) + pick({" ", "\t", "/", ""});
+            const int attributes = int(state % 3);
+            for (int a = 0; a <= attributes; ++a)
+                input += attribute() + pick({" ", "", "\n"});
+            input += pick({">", "/>", ">", ""});
+        }
+        const QString charset = charsetByPattern(input);
+        ASSERT_EQ(declaredCharset(input), charset) << input.toStdString();
+        const QString html = QString::fromLatin1(input);
+        const QString coloured = rulesByPattern(html);
+        ASSERT_EQ(colourRules(html), coloured) << input.toStdString();
+        charsetsFound += charset.isEmpty() ? 0 : 1;
+        rulesColoured += coloured == html ? 0 : 1;
+    }
+    // The inputs reach both rules often.
+    EXPECT_GT(charsetsFound, 300);
+    EXPECT_GT(rulesColoured, 300);
 }

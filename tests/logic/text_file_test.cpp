@@ -62,7 +62,8 @@ TEST(TextFile, RemovesStaleTemporariesOfTheNamedFilesOnly) {
     const QStringList present = {
         "KesvMesgs.ini",         "KesvMesgs.ini.aB3xY9", "KesvMesgs.ini.bak",      "Notes.Dat.Qw12Er",
         "Notes.Dat.toolong1",    "Other.txt.aB3xY9",     "KesvMesgs.ini.aB3xY9.x", "1986-03-25.bmp",
-        "1986-03-25.bmp.Zx81aa", ".bmp.Zx81aa",          "picture.bmpx.Zx81aa"};
+        "1986-03-25.bmp.Zx81aa", ".bmp.Zx81aa",          "picture.bmpx.Zx81aa",    "notes.dat.Qw12Er",
+        "Notes.Dat.Qw_2Er"};
     for (const QString& name : present) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -71,8 +72,8 @@ TEST(TextFile, RemovesStaleTemporariesOfTheNamedFilesOnly) {
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     left.sort();
     EXPECT_EQ(left, (QStringList{".bmp.Zx81aa", "1986-03-25.bmp", "KesvMesgs.ini", "KesvMesgs.ini.aB3xY9.x",
-                                 "KesvMesgs.ini.bak", "Notes.Dat.toolong1", "Other.txt.aB3xY9",
-                                 "picture.bmpx.Zx81aa"}));
+                                 "KesvMesgs.ini.bak", "Notes.Dat.Qw_2Er", "Notes.Dat.toolong1",
+                                 "Other.txt.aB3xY9", "notes.dat.Qw12Er", "picture.bmpx.Zx81aa"}));
 }
 
 namespace {
@@ -188,4 +189,40 @@ TEST(TextFile, ScratchWriteReplacesTheFileWholeAndLeavesNoTemporary) {
     EXPECT_FALSE(textfile::writeScratchBytes(dir.filePath("missing/folder/f.txt"), "x", &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"SearchLog.html"});
+}
+
+TEST(TextFile, WildcardsMatchAsFileListsDo) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool matches;
+    } cases[] = {
+        {"Marie 2024-01-05.html", "*.html", true},
+        {"marie.HTML", "*.html", true},
+        {".html", "*.html", true},
+        {"a.html.bak", "*.html", false},
+        {"a.htm", "*.html", false},
+        {"ab.html", "a?.html", true},
+        {"a.html", "a?.html", false},
+        {"abcabd", "*ab?", true},
+        {"abcabc", "*ab?d", false},
+        {"xxaxxb", "*a*b", true},
+        {"", "*", true},
+        {"", "?", false},
+        {"Écrit.txt", "é*", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(textfile::wildcardMatches(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)),
+                  c.matches)
+            << c.name << " / " << c.pattern;
+}
+
+TEST(TextFile, ListsTheMatchingFilesOfAFolderInNameOrder) {
+    QTemporaryDir dir;
+    for (const char* name : {"b.html", "A.html", "a.HTML", "c.txt", ".hidden.html"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.html"));
+    EXPECT_EQ(textfile::filesMatching(dir.path(), "*.html"), (QStringList{"A.html", "a.HTML", "b.html"}));
 }

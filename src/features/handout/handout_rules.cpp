@@ -2,8 +2,6 @@
 
 #include "platform/vb_math.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace {
@@ -34,11 +32,19 @@ bool forbiddenInFileName(QChar c) {
     return QStringView(u"/\\:*?\"<>|").contains(c);
 }
 
-// Names Windows keeps for devices, whatever follows them after a dot.
+// Names Windows keeps for devices, whatever follows them after a dot and with spaces after them.
 bool isDeviceName(const QString& stem) {
-    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9]) *$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return device.match(stem.section(u'.', 0, 0)).hasMatch();
+    QStringView name = QStringView(stem);
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) name = name.left(dot);
+    while (name.endsWith(u' '))
+        name.chop(1);
+    for (const char16_t* device : {u"CON", u"PRN", u"AUX", u"NUL"})
+        if (name.compare(QStringView(device), Qt::CaseInsensitive) == 0) return true;
+    return name.size() == 4 &&
+           (name.left(3).compare(u"COM", Qt::CaseInsensitive) == 0 ||
+            name.left(3).compare(u"LPT", Qt::CaseInsensitive) == 0) &&
+           name[3] >= u'0' && name[3] <= u'9';
 }
 
 } // namespace
