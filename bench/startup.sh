@@ -22,24 +22,30 @@ budget_ms=100
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # Prints "WALL_MS CPU_MS" of one start: from the start to the first paint of LABEL, and the CPU time by then.
+# The reader's steps on the way (its "stage" lines) are added to $stages_dir, one file per step.
 one_start() {
   local binary=$1 label=$2 mark
   bench_start "$binary"
   mark=$(bench_wait_mark "$label") || { bench_stop; return 1; }
-  # The reader's splash: its first paint, from which the two seconds run.
-  splash=$(grep -m1 '^first-paint splash ' "$prog_log" | awk '{ print $3 }')
+  if [ "$label" = reader ]; then
+    awk -v s="$prog_start_us" '$1 == "stage" || $1 == "first-paint" { printf "%.1f\n", ($3 - s) / 1000 >> (dir "/" $2) }' \
+      dir="$stages_dir" "$prog_log"
+  fi
   bench_stop
-  awk -v s="$prog_start_us" -v sp="${splash:-0}" \
-    '{ printf "%.1f %.1f %.1f\n", ($3 - s) / 1000, $4 / 1000, sp ? ($3 - sp) / 1000 : 0 }' <<<"$mark"
+  awk -v s="$prog_start_us" '{ printf "%.1f %.1f\n", ($3 - s) / 1000, $4 / 1000 }' <<<"$mark"
 }
+stages_dir=$(mktemp -d)
+trap 'bench_stop 2>/dev/null; bench_display_stop; rm -rf "$stages_dir"' EXIT
+stage_median() { median <"$stages_dir/$1"; }
 
 bench_display_start 1280x1024
-reader_wall=(); reader_cpu=(); reader_after_splash=(); bare_wall=(); bare_cpu=()
+reader_wall=(); reader_cpu=(); bare_wall=(); bare_cpu=()
 one_start "$bin_dir/bare_window" bare >/dev/null # a first start fills the file cache for both
 for i in $(seq "$runs"); do
-  read -r w c a < <(one_start "$bin_dir/KestravaMessages" reader) || { echo "run $i: the reader did not paint"; exit 1; }
-  reader_wall+=("$w"); reader_cpu+=("$c"); reader_after_splash+=("$a")
-  read -r w c a < <(one_start "$bin_dir/bare_window" bare) || { echo "run $i: the bare window did not paint"; exit 1; }
+  one_start "$bin_dir/KestravaMessages" reader >"$stages_dir/run" || { echo "run $i: the reader did not paint"; exit 1; }
+  read -r w c <"$stages_dir/run"
+  reader_wall+=("$w"); reader_cpu+=("$c")
+  read -r w c < <(one_start "$bin_dir/bare_window" bare) || { echo "run $i: the bare window did not paint"; exit 1; }
   bare_wall+=("$w"); bare_cpu+=("$c")
   printf '  run %d: reader %8s ms (cpu %6s ms)   bare %6s ms (cpu %6s ms)\n' "$i" "${reader_wall[-1]}" \
     "${reader_cpu[-1]}" "${bare_wall[-1]}" "${bare_cpu[-1]}"
@@ -50,14 +56,23 @@ rw=$(printf '%s\n' "${reader_wall[@]}" | median)
 rc=$(printf '%s\n' "${reader_cpu[@]}" | median)
 bw=$(printf '%s\n' "${bare_wall[@]}" | median)
 bc=$(printf '%s\n' "${bare_cpu[@]}" | median)
-ra=$(printf '%s\n' "${reader_after_splash[@]}" | median)
 extra=$(awk -v r="$rw" -v p="$splash_and_pause_ms" 'BEGIN { printf "%.1f", r - p }')
 verdict=$(awk -v e="$extra" -v b="$budget_ms" 'BEGIN { print (e <= b) ? "ok" : "OVER" }')
 printf '\nmedians of %d runs\n' "$runs"
 printf '  %-44s %8s ms\n' "reader: start to first page painted" "$rw"
 printf '  %-44s %8s ms   budget %s ms: %s\n' "  beyond the splash's 2 s and the 50 ms pause" "$extra" "$budget_ms" "$verdict"
-printf '  %-44s %8s ms\n' "  from the splash's first paint, beyond 2050" \
-  "$(awk -v a="$ra" -v p="$splash_and_pause_ms" 'BEGIN { printf "%.1f", a - p }')"
+# Where the reader's time goes (medians of each step's moment): the splash's two seconds run from the end
+# of its Load handler ("splash-built"), the pause from the hand-over.
+step() { awk -v a="$(stage_median "$2")" -v b="$(stage_median "$3")" -v o="${4:-0}" -v t="$1" \
+  'BEGIN { printf "    %-42s %8.1f ms\n", t, b - a - o }'; }
+printf '  %-44s\n' "  of which (medians of each step):"
+printf '    %-42s %8.1f ms\n' "start to main()" "$(stage_median main)"
+step "Qt's application object" main application
+step "splash window made (its clock starts)" application splash-built
+step "hand-over beyond the two seconds" splash-built hand-over 2000
+step "pause (50 ms) and showing the reader" hand-over reader-shown 50
+step "first activation and first page painted" reader-shown reader
+printf '    %-42s %8.1f ms\n' "(the splash's own first paint, at)" "$(stage_median splash)"
 printf '  %-44s %8s ms\n' "bare window: start to first paint" "$bw"
 printf '  %-44s %8s\n' "ratio of the reader's extra time to the bare" \
   "$(awk -v e="$extra" -v b="$bw" 'BEGIN { printf "%.2fx", e / b }')"

@@ -1,4 +1,5 @@
 #include "app/module1.h"
+#include "platform/first_paint.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@
 #endif
 
 int main(int argc, char* argv[]) {
+    firstpaint::stage("main");
 #ifdef __GLIBC__
     // Large blocks (the pictures of windows opened and closed, a surface's image before a resize) are
     // mapped on their own and handed back to the system when freed. Left to itself, the C library raises
@@ -14,6 +16,7 @@ int main(int argc, char* argv[]) {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     QApplication app(argc, argv);
+    firstpaint::stage("application");
     QApplication::setApplicationName(QStringLiteral("KestravaMessages"));
     QApplication::setDesktopFileName(QStringLiteral("org.kestrava.messages"));
     Module1::Main(QApplication::applicationDirPath());

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/first_paint.h"
 #include "platform/picture_box.h"
 #include "platform/text_file.h"
 #include "reader/reader_window.h"
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -57,14 +59,24 @@ void waitForMinimumSplash() {
         handOver();
         return;
     }
-    QTimer::singleShot(static_cast<int>(remaining * 1000) + 1, waitForMinimumSplash);
+    // A precise timer: a coarse one may fire a few milliseconds late, and the reader would show that much
+    // later.
+    QTimer::singleShot(static_cast<int>(remaining * 1000) + 1, Qt::PreciseTimer, waitForMinimumSplash);
 }
 
 void handOver() {
+    firstpaint::stage("hand-over");
     finishMessageStore(messageTempFile());
     Form1* reader = Module1::readerWindow();
-    events::sleepMs(50);
+    // The pause before the reader shows. What showing it will need and what changes nothing on the
+    // screen is prepared meanwhile, so that the reader comes sooner after it; the pause still lasts its
+    // full time.
+    const long long pauseEnds = events::monotonicMs() + 50;
+    reader->PrepareToShow();
+    events::sleepMs(static_cast<int>(std::max<long long>(0, pauseEnds - events::monotonicMs())));
+    firstpaint::stage("pause-done");
     reader->show();
+    firstpaint::stage("reader-shown");
     // From here the reader window is the program: closing it (as the last window) ends the run.
     QGuiApplication::setQuitOnLastWindowClosed(true);
     if (g_splash) reader->Picture1->setPicture(g_splash->Picture1->picture());
@@ -88,6 +100,7 @@ void Main(const QString& executableFolder) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { finishMessageStore(messageTempFile()); });
     Form4* splash = splashWindow();
+    firstpaint::stage("splash-built");
     splash->show();
 }
 

@@ -33,7 +33,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, bool bold, double l, double
     f.setBold(bold);
     label->setFont(f);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(kLabelColour.name()));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, kLabelColour);
+    label->setPalette(pal);
     label->setAttribute(Qt::WA_TranslucentBackground);
     twips::setGeometry(label, l, t, w, h);
     return label;
@@ -56,14 +58,18 @@ Form4::Form4(QWidget* parent)
     twips::centreOnScreen(this);
     new ScaleWatch(this, nullptr); // its pictures drawn again on a screen of another scale
 
+    // The splash's surfaces are drawn once and only shown: they keep their drawing calls rather than
+    // images, which would have to be made and filled before the window can show.
     Surface = new PictureBox(this, QStringLiteral("Form4Surface"));
+    Surface->setKeepsDrawingCalls(true);
     Surface->setGeometry(rect());
     Surface->setBackColor(design::kBack);
     firstpaint::markOnce(Surface, "splash");
 
+    // The picture's own size now; the picture itself is drawn when the window first shows, after the
+    // Load handler, while the splash's two seconds already run.
     Picture1 = new PictureBox(Surface, QStringLiteral("Picture1"));
-    Picture1->setDrawnPicture(drawSplashPicture);
-    Picture1->autoSizeToPicture();
+    Picture1->resize(twips::toPixelsX(kPictureWidth), twips::toPixelsY(kPictureHeight));
 
     Label2 = makeLabel(Surface, "Label2", true, 60, 3090, 3870, 195);
     Label6 = makeLabel(Surface, "Label6", false, 90, 3330, 3870, 195);
@@ -71,9 +77,11 @@ Form4::Form4(QWidget* parent)
     Label7 = makeLabel(Surface, "Label7", false, 60, 3735, 3885, 195);
 
     PictureButtom = new PictureBox(Surface, QStringLiteral("PictureButtom"));
+    PictureButtom->setKeepsDrawingCalls(true);
     twips::setGeometry(PictureButtom, 0, 4050, 4000, 1250);
     PictureButtom->setBackColor(design::kLavender);
     Picture2 = new PictureBox(PictureButtom, QStringLiteral("Picture2"));
+    Picture2->setKeepsDrawingCalls(true);
     twips::setGeometry(Picture2, 50, 0, 3880, 1200);
     Picture2->setBackColor(design::kBack);
 
@@ -142,6 +150,7 @@ void Form4::Label9_Click() {
 
 void Form4::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    if (!Picture1->hasPicture()) Picture1->setDrawnPicture(drawSplashPicture);
     Form_Activate();
 }
 

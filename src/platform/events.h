@@ -3,4 +3,6 @@
 namespace events {
 void doEvents();
 void sleepMs(int ms);
+// A steady clock in milliseconds, for pauses measured from a moment.
+long long monotonicMs();
 } // namespace events

@@ -37,6 +37,13 @@ private:
 } // namespace
 
 namespace firstpaint {
+void stage(const char* label) {
+    if (qEnvironmentVariableIsEmpty("KESTRAVA_MARK_FIRST_PAINT")) return;
+    std::fprintf(stderr, "stage %s %lld %lld\n", label, microseconds(CLOCK_REALTIME),
+                 microseconds(CLOCK_PROCESS_CPUTIME_ID));
+    std::fflush(stderr);
+}
+
 void markOnce(QWidget* widget, const char* label) {
     if (qEnvironmentVariableIsEmpty("KESTRAVA_MARK_FIRST_PAINT")) return;
     widget->installEventFilter(new Marker(widget, label));

@@ -8,4 +8,6 @@ class QWidget;
 
 namespace firstpaint {
 void markOnce(QWidget* widget, const char* label);
+// Prints "stage LABEL WALL_US CPU_US" now, under the same variable: the steps of the start-up between.
+void stage(const char* label);
 }

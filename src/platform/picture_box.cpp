@@ -145,10 +145,12 @@ void PictureBox::ensureImageSize() {
     if (image_.size() == devicescale::devicePixels(logical, scale_) && image_.devicePixelRatio() == scale_)
         return;
     QImage grown = devicescale::blankImage(logical, scale_, QImage::Format_RGB32, backColor_);
-    QPainter p(&grown);
-    if (!picture_.isNull()) drawLogical(p, picture_);
-    if (!image_.isNull()) drawLogical(p, image_);
-    image_ = grown;
+    {
+        QPainter p(&grown);
+        if (!picture_.isNull()) drawLogical(p, picture_);
+        if (!image_.isNull()) drawLogical(p, image_);
+    } // ended before the image is handed over: an image being painted on is copied, not shared
+    image_ = std::move(grown);
 }
 
 bool PictureBox::refreshScale() {
@@ -380,9 +382,11 @@ void PictureBox::applyPicture(const QImage& picture) {
         QImage opaque(picture.size(), QImage::Format_RGB32);
         opaque.setDevicePixelRatio(picture.devicePixelRatio());
         opaque.fill(backColor_);
-        QPainter p(&opaque);
-        p.drawImage(0, 0, picture);
-        picture_ = opaque;
+        {
+            QPainter p(&opaque);
+            p.drawImage(0, 0, picture);
+        }
+        picture_ = std::move(opaque);
     } else {
         picture_ = picture.convertToFormat(QImage::Format_RGB32);
     }

@@ -1,6 +1,7 @@
 #include "reader/reader_window.h"
 
 #include "app/globals.h"
+#include "app/message_store.h"
 #include "app/module1.h"
 #include "app/splash_window.h"
 #include "features/notes/notes_window.h"
@@ -14,6 +15,7 @@
 #include "platform/resources.h"
 #include "platform/text_file.h"
 #include "platform/twips.h"
+#include "reader/page_text.h"
 #include "reader/reader_pictures.h"
 #include "settings/window_settings.h"
 
@@ -23,15 +25,19 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 constexpr double kDesignWidth = 11784;
@@ -132,6 +138,23 @@ void Form1::Form_Activate() {
     RestoreTextSize();
     firstActivationDone = true;
     events::doEvents();
+}
+
+void Form1::PrepareToShow() {
+    winId(); // the native window, not yet mapped
+    ensurePolished();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->ensurePolished();
+    // The page's first lines drawn once where nobody sees them: their glyphs are made and kept by the
+    // font, and the first page drawn on the screen finds them ready.
+    const MessageStore& store = messageStore();
+    const QFont font = PictureMessages->drawFont();
+    const QFontMetrics metrics(font);
+    QImage scratch(std::max(1, PictureMessages->width()), metrics.height(), QImage::Format_RGB32);
+    QPainter p(&scratch);
+    p.setFont(font);
+    for (int i = 1; i <= std::min(store.count, 80); ++i)
+        p.drawText(0, metrics.ascent(), pagetext::printable(store.line(i)));
 }
 
 void Form1::Form_Resize() {

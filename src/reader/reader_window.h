@@ -46,6 +46,10 @@ public:
     // Places the window's whole frame, at this outer size, in the middle of the screen's available area.
     void placeCentred(double outerWidth, double outerHeight);
     bool firstActivationDone = false;
+    // Work that showing the window for the first time needs and that changes nothing on the screen: the
+    // native window, its widgets' style, and the glyphs of the page's first lines. Done while the
+    // program pauses before it shows the window.
+    void PrepareToShow();
 
     // ---- layout and frame (layout.cpp): the window surface, title, right-hand panel, status bar
     PictureBox* Surface = nullptr;      // the window's own drawing surface, under every panel

@@ -23,6 +23,25 @@ private slots:
     void closingTheSplashEarlyStillOpensTheReader();
 };
 
+namespace {
+// Notes the moment (on a clock) when a reader window is first shown.
+class ReaderShowWatch : public QObject {
+public:
+    explicit ReaderShowWatch(const QElapsedTimer& clock) : clock_(clock) { qApp->installEventFilter(this); }
+    ~ReaderShowWatch() override { qApp->removeEventFilter(this); }
+    qint64 shownAt = -1;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && shownAt < 0 && qobject_cast<Form1*>(o)) shownAt = clock_.elapsed();
+        return false;
+    }
+
+private:
+    const QElapsedTimer& clock_;
+};
+} // namespace
+
 void StartupTest::splashStaysTwoSecondsThenTheReaderOpens() {
     QTemporaryDir exeFolder;
     const QString stale = exeFolder.filePath(QStringLiteral("~KesvMessages"));
@@ -34,6 +53,7 @@ void StartupTest::splashStaysTwoSecondsThenTheReaderOpens() {
     ScriptedDialogs boxes;
     QElapsedTimer clock;
     clock.start();
+    ReaderShowWatch watch(clock);
     Module1::Main(exeFolder.path());
     QCOMPARE(appfolder::path(), QDir::cleanPath(exeFolder.path()));
 
@@ -43,6 +63,10 @@ void StartupTest::splashStaysTwoSecondsThenTheReaderOpens() {
     QCOMPARE(splash->Label2->text(), QStringLiteral("Dédié pour"));
     QCOMPARE(splash->Label10->text(), QStringLiteral("Notre Dame Messages - Kestrava"));
     QVERIFY(splash->Label1->text().startsWith(QStringLiteral("V 2022.1")));
+    // The splash picture is there when the window shows, at its own size (1680 x 2316 twips).
+    QVERIFY(splash->Picture1->hasPicture());
+    QCOMPARE(splash->Picture1->size(), QSize(1680 / 15, 2316 / 15));
+    QCOMPARE(splash->Picture1->pictureSize(), splash->Picture1->size());
     // The gradient runs from dark at the bottom to light at the top of the window: Shade(v) with v from
     // 280 at the bottom growing by 0.008 a twip upwards; red and green are three quarters of the level.
     const double outerHeight = 5268;
@@ -58,6 +82,9 @@ void StartupTest::splashStaysTwoSecondsThenTheReaderOpens() {
     QTRY_VERIFY_WITH_TIMEOUT(Module1::splashDone, 10000);
     const qint64 shownAfter = clock.elapsed();
     QVERIFY2(shownAfter >= 1900, qPrintable(QString::number(shownAfter)));
+    // Two seconds from the end of the splash's Load handler, then the 50 ms pause: the reader shows no
+    // sooner than 2050 ms after the start.
+    QVERIFY2(watch.shownAt >= 2050, qPrintable(QString::number(watch.shownAt)));
     QVERIFY(!QFile::exists(stale));
 
     Form1* reader = Module1::readerWindow();
