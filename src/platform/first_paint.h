@@ -10,4 +10,4 @@ namespace firstpaint {
 void markOnce(QWidget* widget, const char* label);
 // Prints "stage LABEL WALL_US CPU_US" now, under the same variable: the steps of the start-up between.
 void stage(const char* label);
-}
+} // namespace firstpaint
