@@ -48,7 +48,9 @@ bench_display_stop() {
 bench_start() {
   local binary=$1
   prog_dir=$(mktemp -d)
-  cp "$binary" "$prog_dir/"
+  # A hard link where it can be: a fresh copy of a large binary (the debug information of a build with
+  # it) would be written back to the disk while the program starts, and slow the start it measures.
+  ln "$binary" "$prog_dir/" 2>/dev/null || cp "$binary" "$prog_dir/"
   prog_log=$prog_dir/stderr.log
   prog_start_us=${EPOCHREALTIME/./}
   # BENCH_HEAPTRACK=FILE records the reader's heap into FILE (heaptrack's raw form, for
