@@ -9,7 +9,9 @@
 #include <QTextBrowser>
 
 int main(int argc, char* argv[]) {
+    firstpaint::stage("main");
     QApplication app(argc, argv);
+    firstpaint::stage("application");
     QTextBrowser browser;
     browser.setWindowTitle(QStringLiteral("Kestrava bare window"));
     QFont font(QStringLiteral("Times New Roman"));

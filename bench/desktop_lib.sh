@@ -52,15 +52,18 @@ bench_start() {
   # it) would be written back to the disk while the program starts, and slow the start it measures.
   ln "$binary" "$prog_dir/" 2>/dev/null || cp "$binary" "$prog_dir/"
   prog_log=$prog_dir/stderr.log
-  prog_start_us=${EPOCHREALTIME/./}
+  local name
+  name=$(basename "$binary")
   # BENCH_HEAPTRACK=FILE records the reader's heap into FILE (heaptrack's raw form, for
   # heaptrack_interpret) while it runs: preloaded, so that the process measured stays the program itself.
   local preload=()
-  if [ -n "${BENCH_HEAPTRACK:-}" ] && [ "$(basename "$binary")" = KestravaMessages ]; then
+  if [ -n "${BENCH_HEAPTRACK:-}" ] && [ "$name" = KestravaMessages ]; then
     preload=(env "LD_PRELOAD=$(dirname "$(command -v heaptrack)")/../lib/heaptrack/libheaptrack_preload.so"
       "DUMP_HEAPTRACK_OUTPUT=$BENCH_HEAPTRACK")
   fi
-  (cd "$prog_dir" && KESTRAVA_MARK_FIRST_PAINT=1 QT_QPA_PLATFORM=xcb exec "${preload[@]}" "./$(basename "$binary")") \
+  # The clock is read last: nothing between it and the start but the shell's fork and the exec.
+  prog_start_us=${EPOCHREALTIME/./}
+  (cd "$prog_dir" && KESTRAVA_MARK_FIRST_PAINT=1 QT_QPA_PLATFORM=xcb exec "${preload[@]}" "./$name") \
     2>"$prog_log" >/dev/null &
   prog_pid=$!
 }

@@ -22,21 +22,20 @@ budget_ms=100
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # Prints "WALL_MS CPU_MS" of one start: from the start to the first paint of LABEL, and the CPU time by then.
-# The reader's steps on the way (its "stage" lines) are added to $stages_dir, one file per step.
+# The steps on the way (the "stage" lines) are added to $stages_dir, one file per program and step.
 one_start() {
   local binary=$1 label=$2 mark
   bench_start "$binary"
   mark=$(bench_wait_mark "$label") || { bench_stop; return 1; }
-  if [ "$label" = reader ]; then
-    awk -v s="$prog_start_us" '$1 == "stage" || $1 == "first-paint" { printf "%.1f\n", ($3 - s) / 1000 >> (dir "/" $2) }' \
-      dir="$stages_dir" "$prog_log"
-  fi
+  awk -v s="$prog_start_us" -v who="$label" \
+    '$1 == "stage" || $1 == "first-paint" { printf "%.1f\n", ($3 - s) / 1000 >> (dir "/" who "." $2) }' \
+    dir="$stages_dir" "$prog_log"
   bench_stop
   awk -v s="$prog_start_us" '{ printf "%.1f %.1f\n", ($3 - s) / 1000, $4 / 1000 }' <<<"$mark"
 }
 stages_dir=$(mktemp -d)
 trap 'bench_stop 2>/dev/null; bench_display_stop; rm -rf "$stages_dir"' EXIT
-stage_median() { median <"$stages_dir/$1"; }
+stage_median() { median <"$stages_dir/$1"; } # PROGRAM.STEP
 
 bench_display_start 1280x1024
 reader_wall=(); reader_cpu=(); bare_wall=(); bare_cpu=()
@@ -63,16 +62,19 @@ printf '  %-44s %8s ms\n' "reader: start to first page painted" "$rw"
 printf '  %-44s %8s ms   budget %s ms: %s\n' "  beyond the splash's 2 s and the 50 ms pause" "$extra" "$budget_ms" "$verdict"
 # Where the reader's time goes (medians of each step's moment): the splash's two seconds run from the end
 # of its Load handler ("splash-built"), the pause from the hand-over.
-step() { awk -v a="$(stage_median "$2")" -v b="$(stage_median "$3")" -v o="${4:-0}" -v t="$1" \
+step() { awk -v a="$(stage_median "reader.$2")" -v b="$(stage_median "reader.$3")" -v o="${4:-0}" -v t="$1" \
   'BEGIN { printf "    %-42s %8.1f ms\n", t, b - a - o }'; }
 printf '  %-44s\n' "  of which (medians of each step):"
-printf '    %-42s %8.1f ms\n' "start to main()" "$(stage_median main)"
-step "Qt's application object" main application
+# The loader and Qt's own start, which the bare window pays as well.
+both() { awk -v t="$1" -v r="$2" -v b="$3" 'BEGIN { printf "    %-42s %8.1f ms   bare %.1f ms\n", t, r, b }'; }
+gap() { awk -v a="$(stage_median "$1.$2")" -v b="$(stage_median "$1.$3")" 'BEGIN { print b - a }'; }
+both "start to main()" "$(stage_median reader.main)" "$(stage_median bare.main)"
+both "Qt's application object" "$(gap reader main application)" "$(gap bare main application)"
 step "splash window made (its clock starts)" application splash-built
 step "hand-over beyond the two seconds" splash-built hand-over 2000
 step "pause (50 ms) and showing the reader" hand-over reader-shown 50
 step "first activation and first page painted" reader-shown reader
-printf '    %-42s %8.1f ms\n' "(the splash's own first paint, at)" "$(stage_median splash)"
+printf '    %-42s %8.1f ms\n' "(the splash's own first paint, at)" "$(stage_median reader.splash)"
 printf '  %-44s %8s ms\n' "bare window: start to first paint" "$bw"
 printf '  %-44s %8s\n' "ratio of the reader's extra time to the bare" \
   "$(awk -v e="$extra" -v b="$bw" 'BEGIN { printf "%.2fx", e / b }')"
