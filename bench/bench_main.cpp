@@ -23,6 +23,19 @@
 
 namespace {
 
+// A reader window in an app folder of its own, with the message store built for it.
+struct ReaderWithStore {
+    QTemporaryDir dir;
+    bool inFolder = (appfolder::set(dir.path()), true); // before the window, which reads the folder
+    Form1 form;
+    QString error; // why the store could not be built, if it could not
+
+    ReaderWithStore() {
+        BuildMessageStore(form, &error);
+        finishMessageStore(messageTempFile());
+    }
+};
+
 void StoreBuild(benchmark::State& state) {
     QTemporaryDir dir;
     appfolder::set(dir.path());
@@ -43,12 +56,9 @@ BENCHMARK(StoreBuild)->Unit(benchmark::kMillisecond);
 // One redraw of a full 1920 x 1080 window at the largest text size, as every arrow step and drag does:
 // the page drawn and painted into the window (the page keeps its drawing calls and paints from them).
 void DrawPageLarge1920x1080(benchmark::State& state) {
-    QTemporaryDir dir;
-    appfolder::set(dir.path());
-    Form1 form;
-    QString error;
-    if (!BuildMessageStore(form, &error)) state.SkipWithError(qPrintable(error));
-    finishMessageStore(messageTempFile());
+    ReaderWithStore reader;
+    if (!reader.error.isEmpty()) state.SkipWithError(qPrintable(reader.error));
+    Form1& form = reader.form;
     form.show();
     form.resize(1920, 1080);
     QApplication::processEvents();
@@ -70,12 +80,9 @@ BENCHMARK(DrawPageLarge1920x1080)->Unit(benchmark::kMillisecond);
 // going back and forth between a 1280 x 1024 and a full 1920 x 1080 screen at the largest text size.
 // The resize itself (placing the panels) is not counted; painting the page into the window is.
 void ResizeRedraw(benchmark::State& state) {
-    QTemporaryDir dir;
-    appfolder::set(dir.path());
-    Form1 form;
-    QString error;
-    if (!BuildMessageStore(form, &error)) state.SkipWithError(qPrintable(error));
-    finishMessageStore(messageTempFile());
+    ReaderWithStore reader;
+    if (!reader.error.isEmpty()) state.SkipWithError(qPrintable(reader.error));
+    Form1& form = reader.form;
     form.show();
     form.fontSize = 14;
     form.PictureMessages->setFontSize(14);

@@ -14,7 +14,6 @@ cd "$(dirname "$0")/.."
 source bench/desktop_lib.sh
 bench_need_tools
 bench_binaries
-trap 'bench_stop 2>/dev/null; bench_display_stop' EXIT
 runs=${1:-7}
 splash_and_pause_ms=2050
 budget_ms=100

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QStandardPaths>
@@ -71,9 +72,11 @@ void handOver() {
     // The pause before the reader shows. What showing it will need and what changes nothing on the
     // screen is prepared meanwhile, so that the reader comes sooner after it; the pause still lasts its
     // full time.
-    const long long pauseEnds = events::monotonicMs() + 50;
+    constexpr int kPauseMs = 50;
+    QElapsedTimer pause;
+    pause.start();
     reader->PrepareToShow();
-    events::sleepMs(static_cast<int>(std::max<long long>(0, pauseEnds - events::monotonicMs())));
+    events::sleepMs(std::max(0, kPauseMs - static_cast<int>(pause.elapsed())));
     firstpaint::stage("pause-done");
     reader->show();
     firstpaint::stage("reader-shown");

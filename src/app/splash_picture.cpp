@@ -10,8 +10,8 @@
 #include <QRadialGradient>
 
 QImage drawSplashPicture(qreal ratio) {
-    const int w = twips::toPixelsX(kPictureWidth);
-    const int h = twips::toPixelsY(kPictureHeight);
+    const int w = twips::toPixelsX(kSplashPictureWidth);
+    const int h = twips::toPixelsY(kSplashPictureHeight);
     QImage image = devicescale::blankImage(QSize(w, h), ratio, QImage::Format_RGB32, design::kInk);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -4,6 +4,6 @@
 // message.
 #include <QImage>
 
-constexpr double kPictureWidth = 1680;  // twips
-constexpr double kPictureHeight = 2316; // twips
+constexpr double kSplashPictureWidth = 1680;  // twips
+constexpr double kSplashPictureHeight = 2316; // twips
 QImage drawSplashPicture(qreal ratio);

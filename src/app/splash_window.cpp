@@ -69,7 +69,7 @@ Form4::Form4(QWidget* parent)
     // The picture's own size now; the picture itself is drawn when the window first shows, after the
     // Load handler, while the splash's two seconds already run.
     Picture1 = new PictureBox(Surface, QStringLiteral("Picture1"));
-    Picture1->resize(twips::toPixelsX(kPictureWidth), twips::toPixelsY(kPictureHeight));
+    Picture1->resize(twips::toPixelsX(kSplashPictureWidth), twips::toPixelsY(kSplashPictureHeight));
 
     Label2 = makeLabel(Surface, "Label2", true, 60, 3090, 3870, 195);
     Label6 = makeLabel(Surface, "Label6", false, 90, 3330, 3870, 195);

@@ -3,6 +3,4 @@
 namespace events {
 void doEvents();
 void sleepMs(int ms);
-// A steady clock in milliseconds, for pauses measured from a moment.
-long long monotonicMs();
 } // namespace events

@@ -65,19 +65,30 @@ qsizetype nextTag(QStringView text, qsizetype from, QLatin1StringView name, qsiz
     return -1;
 }
 
+// Where the value of an attribute begins when `key` (lower case) stands at `at` followed by '=' (white
+// space around it allowed): just past that white space; -1 otherwise. A whole word only when asked: not
+// preceded by a word character.
+qsizetype valueAfterKey(QStringView tag, qsizetype at, QLatin1StringView key, bool wholeWord) {
+    if (!wordAt(tag, at, key) || (wholeWord && at > 0 && isWordChar(tag[at - 1]))) return -1;
+    const qsizetype i = skipSpaces(tag, at + key.size());
+    if (i >= tag.size() || tag[i] != u'=') return -1;
+    return skipSpaces(tag, i + 1);
+}
+
+bool isQuote(QChar c) {
+    return c == u'"' || c == u'\'';
+}
+
 // The value of the first "charset = value" in a tag: the value may be quoted, and ends at a quote, white
 // space, ';', '>' or '/'.
 QString charsetIn(QStringView tag) {
-    const QLatin1StringView key("charset");
-    for (qsizetype at = 0; at + key.size() <= tag.size(); ++at) {
-        if (!wordAt(tag, at, key)) continue;
-        qsizetype i = skipSpaces(tag, at + key.size());
-        if (i >= tag.size() || tag[i] != u'=') continue;
-        i = skipSpaces(tag, i + 1);
-        if (i < tag.size() && (tag[i] == u'"' || tag[i] == u'\'')) i = skipSpaces(tag, i + 1);
+    for (qsizetype at = 0; at < tag.size(); ++at) {
+        qsizetype i = valueAfterKey(tag, at, QLatin1StringView("charset"), false);
+        if (i < 0) continue;
+        if (i < tag.size() && isQuote(tag[i])) i = skipSpaces(tag, i + 1);
         const qsizetype start = i;
-        while (i < tag.size() && !isSpace(tag[i]) && tag[i] != u'"' && tag[i] != u'\'' && tag[i] != u';' &&
-               tag[i] != u'>' && tag[i] != u'/')
+        while (i < tag.size() && !isSpace(tag[i]) && !isQuote(tag[i]) && tag[i] != u';' && tag[i] != u'>' &&
+               tag[i] != u'/')
             ++i;
         if (i > start) return tag.mid(start, i - start).toString();
     }
@@ -91,15 +102,11 @@ bool isColourChar(QChar c) {
 // The value of the first color attribute in a tag ("color" not preceded by a word character): quoted
 // with " or ', white space inside the quotes allowed around it, or bare; letters, digits, '_' and '#'.
 QString colourIn(QStringView tag) {
-    const QLatin1StringView key("color");
-    for (qsizetype at = 0; at + key.size() <= tag.size(); ++at) {
-        if (!wordAt(tag, at, key) || (at > 0 && isWordChar(tag[at - 1]))) continue;
-        qsizetype i = skipSpaces(tag, at + key.size());
-        if (i >= tag.size() || tag[i] != u'=') continue;
-        i = skipSpaces(tag, i + 1);
-        if (i >= tag.size()) continue;
+    for (qsizetype at = 0; at < tag.size(); ++at) {
+        qsizetype i = valueAfterKey(tag, at, QLatin1StringView("color"), true);
+        if (i < 0 || i >= tag.size()) continue;
         const QChar quote = tag[i];
-        const bool quoted = quote == u'"' || quote == u'\'';
+        const bool quoted = isQuote(quote);
         if (quoted) i = skipSpaces(tag, i + 1);
         const qsizetype start = i;
         while (i < tag.size() && isColourChar(tag[i]))
@@ -115,13 +122,9 @@ QString colourIn(QStringView tag) {
 
 // Where a style attribute's value begins (just past its opening quote), or -1.
 qsizetype styleValueIn(QStringView tag) {
-    const QLatin1StringView key("style");
-    for (qsizetype at = 0; at + key.size() <= tag.size(); ++at) {
-        if (!wordAt(tag, at, key) || (at > 0 && isWordChar(tag[at - 1]))) continue;
-        qsizetype i = skipSpaces(tag, at + key.size());
-        if (i >= tag.size() || tag[i] != u'=') continue;
-        i = skipSpaces(tag, i + 1);
-        if (i < tag.size() && (tag[i] == u'"' || tag[i] == u'\'')) return i + 1;
+    for (qsizetype at = 0; at < tag.size(); ++at) {
+        const qsizetype i = valueAfterKey(tag, at, QLatin1StringView("style"), true);
+        if (i >= 0 && i < tag.size() && isQuote(tag[i])) return i + 1;
     }
     return -1;
 }

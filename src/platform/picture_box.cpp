@@ -139,11 +139,14 @@ void PictureBox::keepDrawingAsPicture() {
     Cls();
 }
 
+QSize PictureBox::deviceSize() const {
+    return devicescale::devicePixels(size().expandedTo(QSize(1, 1)), scale_);
+}
+
 void PictureBox::ensureImageSize() {
     if (keepsCalls_) return;
     const QSize logical = size().expandedTo(QSize(1, 1));
-    if (image_.size() == devicescale::devicePixels(logical, scale_) && image_.devicePixelRatio() == scale_)
-        return;
+    if (image_.size() == deviceSize() && image_.devicePixelRatio() == scale_) return;
     QImage grown = devicescale::blankImage(logical, scale_, QImage::Format_RGB32, backColor_);
     {
         QPainter p(&grown);
@@ -168,9 +171,7 @@ bool PictureBox::refreshScale() {
 
 void PictureBox::Cls() {
     const bool pictureFills =
-        !picture_.isNull() &&
-        picture_.size() == devicescale::devicePixels(size().expandedTo(QSize(1, 1)), scale_) &&
-        picture_.devicePixelRatio() == scale_;
+        !picture_.isNull() && picture_.size() == deviceSize() && picture_.devicePixelRatio() == scale_;
     if (keepsCalls_) {
         calls_.clear();
         dropRendered();
@@ -284,8 +285,7 @@ void PictureBox::PaintPicture(const QImage& picture, double x, double y, double 
 void PictureBox::GradientLines(bool rows, double from, double to, double crossFrom, double crossTo,
                                const std::function<QColor(int)>& colourOf) {
     ensureImageSize();
-    const QSize devicePx =
-        keepsCalls_ ? devicescale::devicePixels(size().expandedTo(QSize(1, 1)), scale_) : image_.size();
+    const QSize devicePx = keepsCalls_ ? deviceSize() : image_.size();
     const int step = to >= from ? 1 : -1;
     const int count = static_cast<int>(std::floor(std::abs(to - from))) + 1;
     const qreal r = scale_;
@@ -335,8 +335,7 @@ void PictureBox::GradientLines(bool rows, double from, double to, double crossFr
 QColor PictureBox::Point(double x, double y) const {
     const QPoint at(deviceX(x, scale_), deviceY(y, scale_));
     if (!keepsCalls_) return image_.rect().contains(at) ? image_.pixelColor(at) : QColor();
-    if (!QRect(QPoint(0, 0), devicescale::devicePixels(size().expandedTo(QSize(1, 1)), scale_)).contains(at))
-        return {};
+    if (!QRect(QPoint(0, 0), deviceSize()).contains(at)) return {};
     // Only the logical pixel that holds the device pixel is drawn.
     const QPoint logical(static_cast<int>(std::floor(at.x() / scale_)),
                          static_cast<int>(std::floor(at.y() / scale_)));

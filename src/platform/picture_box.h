@@ -128,6 +128,8 @@ private:
     QImage renderKept(const QRect& logical) const;
     void dropRendered() const;
     void ensureImageSize();
+    // The surface's size in device pixels (at least one).
+    QSize deviceSize() const;
     void drawText(const QString& text);
     void applyPicture(const QImage& picture);
 

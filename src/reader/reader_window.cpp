@@ -146,14 +146,16 @@ void Form1::PrepareToShow() {
     for (QWidget* child : findChildren<QWidget*>())
         child->ensurePolished();
     // The page's first lines drawn once where nobody sees them: their glyphs are made and kept by the
-    // font, and the first page drawn on the screen finds them ready.
+    // font, and the first page drawn on the screen finds them ready. More lines than a page shows at the
+    // smallest size on a large screen.
+    constexpr int kFirstLines = 80;
     const MessageStore& store = messageStore();
     const QFont font = PictureMessages->drawFont();
     const QFontMetrics metrics(font);
     QImage scratch(std::max(1, PictureMessages->width()), metrics.height(), QImage::Format_RGB32);
     QPainter p(&scratch);
     p.setFont(font);
-    for (int i = 1; i <= std::min(store.count, 80); ++i)
+    for (int i = 1; i <= std::min(store.count, kFirstLines); ++i)
         p.drawText(0, metrics.ascent(), pagetext::printable(store.line(i)));
 }
 
