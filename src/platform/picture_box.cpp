@@ -289,7 +289,11 @@ void PictureBox::GradientLines(bool rows, double from, double to, double crossFr
     const int step = to >= from ? 1 : -1;
     const int count = static_cast<int>(std::floor(std::abs(to - from))) + 1;
     const qreal r = scale_;
-    auto pixelOf = [rows, r](double pos) { return rows ? deviceY(pos, r) : deviceX(pos, r); };
+    // The screen's twips per pixel read once: the loop below runs once for every twip of the gradient.
+    const double perPixel = rows ? twips::perPixelY() : twips::perPixelX();
+    auto pixelOf = [perPixel, r](double pos) {
+        return static_cast<int>(std::floor(pos / perPixel * r + 0.5));
+    };
     // Across, a line covers the logical pixels from the one of crossFrom to the one of crossTo.
     const int l1 = rows ? twips::toPixelsX(crossFrom) : twips::toPixelsY(crossFrom);
     const int l2 = rows ? twips::toPixelsX(crossTo) : twips::toPixelsY(crossTo);

@@ -15,6 +15,7 @@
 #include "platform/resources.h"
 #include "platform/text_file.h"
 #include "platform/twips.h"
+#include "platform/window_buffer.h"
 #include "reader/page_text.h"
 #include "reader/reader_pictures.h"
 #include "settings/window_settings.h"
@@ -142,6 +143,10 @@ void Form1::Form_Activate() {
 
 void Form1::PrepareToShow() {
     winId(); // the native window, not yet mapped
+    // The window's pixel buffer, made as large as the whole frame the first activation will give the
+    // window: its real client area (less the frame the window manager adds) is no larger, so the first
+    // paint draws into memory already there instead of touching new memory page by page.
+    windowbuffer::prepare(this, FirstActivationOuterSize());
     ensurePolished();
     for (QWidget* child : findChildren<QWidget*>())
         child->ensurePolished();
@@ -177,11 +182,12 @@ void Form1::Form_Resize() {
     resizing_ = false;
 }
 
-void Form1::LoadWindowSettingsIntoWindow(const QString& settingsFile) {
+Moduleini::WindowPlacement Form1::SavedPlacement(const QString& settingsFile,
+                                                 QString* textSizeSetting) const {
     const Moduleini::WindowPlacement current{twips::windowWidth(this), twips::windowHeight(this),
                                              twips::windowLeft(this), twips::windowTop(this)};
     Moduleini::WindowPlacement saved =
-        Moduleini::LoadWindowSettings(settingsFile, current, &globals::textSizeSetting, QLocale());
+        Moduleini::LoadWindowSettings(settingsFile, current, textSizeSetting, QLocale());
     // A window larger than the screen, or placed off it, would be lost to its user.
     if (const QScreen* s = screen()) {
         const QRect area = s->availableGeometry();
@@ -189,7 +195,25 @@ void Form1::LoadWindowSettingsIntoWindow(const QString& settingsFile) {
             saved, QRectF(twips::fromPixelsX(area.x()), twips::fromPixelsY(area.y()),
                           twips::fromPixelsX(area.width()), twips::fromPixelsY(area.height())));
     }
+    return saved;
+}
+
+void Form1::LoadWindowSettingsIntoWindow(const QString& settingsFile) {
+    const Moduleini::WindowPlacement saved = SavedPlacement(settingsFile, &globals::textSizeSetting);
     twips::placeWindow(this, saved.left, saved.top, saved.width, saved.height);
+}
+
+QSize Form1::FirstActivationOuterSize() const {
+    double width = twips::windowWidth(this);
+    double height = twips::windowHeight(this);
+    const QString settingsFile = appfolder::file(Moduleini::kIniFileName);
+    if (QFileInfo::exists(settingsFile)) {
+        QString unusedTextSize;
+        const Moduleini::WindowPlacement saved = SavedPlacement(settingsFile, &unusedTextSize);
+        width = saved.width;
+        height = saved.height;
+    }
+    return {twips::toPixelsX(width), twips::toPixelsY(height)};
 }
 
 // The whole frame in the middle of the screen's available area.

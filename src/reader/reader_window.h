@@ -7,6 +7,7 @@
 // and Form_Load / Form_Unload call one named step per area.
 #include "platform/control_array.h"
 #include "reader/copy_text.h"
+#include "settings/window_settings.h"
 
 #include <QColor>
 #include <QImage>
@@ -43,6 +44,11 @@ public:
     void Form_Unload();
     // Applies the saved size and position (and reads the saved text size) at the first activation.
     void LoadWindowSettingsIntoWindow(const QString& settingsFile);
+    // The saved size and position, fitted to the screen (the saved text size goes to TEXTSIZESETTING).
+    Moduleini::WindowPlacement SavedPlacement(const QString& settingsFile, QString* textSizeSetting) const;
+    // The outer size, in pixels, that the window has once its first activation has run: the saved one
+    // when there are settings, else the one it has now.
+    QSize FirstActivationOuterSize() const;
     // Places the window's whole frame, at this outer size, in the middle of the screen's available area.
     void placeCentred(double outerWidth, double outerHeight);
     bool firstActivationDone = false;

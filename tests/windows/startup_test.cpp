@@ -5,14 +5,17 @@
 #include "platform/auto_label.h"
 #include "platform/picture_box.h"
 #include "platform/shell_open.h"
+#include "platform/text_file.h"
 #include "reader/reader_window.h"
 #include "windows/test_support.h"
 
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QTest>
 
 class StartupTest : public QObject {
@@ -21,6 +24,8 @@ private slots:
     void splashStaysTwoSecondsThenTheReaderOpens();
     void theLinkTurnsBoldUnderTheMouseAndOpensTheSite();
     void closingTheSplashEarlyStillOpensTheReader();
+    void theReadersPixelBufferIsReadyBeforeItShows_data();
+    void theReadersPixelBufferIsReadyBeforeItShows();
 };
 
 namespace {
@@ -149,3 +154,30 @@ void StartupTest::closingTheSplashEarlyStillOpensTheReader() {
 
 QTEST_MAIN(StartupTest)
 #include "startup_test.moc"
+
+// While the program pauses before the reader shows, the reader's pixel buffer is made as large as the
+// whole frame its first activation gives the window: the design's 11784 x 7824 twips, or the saved size
+// fitted to the screen (15 twips a pixel here).
+void StartupTest::theReadersPixelBufferIsReadyBeforeItShows_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("no settings: the design size") << QByteArray() << QSize(786, 522);
+    QTest::newRow("a saved size") << QByteArray("[Settings]\r\nForm1W=9000\r\nForm1H=6000\r\n")
+                                  << QSize(600, 400);
+    QTest::newRow("a saved size larger than the screen")
+        << QByteArray("[Settings]\r\nForm1W=99999\r\nForm1H=88888\r\n")
+        << QGuiApplication::primaryScreen()->availableGeometry().size();
+}
+
+void StartupTest::theReadersPixelBufferIsReadyBeforeItShows() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QSize, expected);
+    TempAppFolder folder;
+    if (!settings.isEmpty())
+        QVERIFY(textfile::writeBytes(folder.file(QStringLiteral("KesvMesgs.ini")), settings));
+    Form1 reader;
+    reader.PrepareToShow();
+    QVERIFY(!reader.isVisible());
+    QVERIFY(reader.backingStore());
+    QCOMPARE(reader.backingStore()->size(), expected);
+}
