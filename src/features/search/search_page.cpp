@@ -50,37 +50,48 @@ qsizetype findLowered(QStringView paragraph, const std::u16string& wanted) {
 
 enum class Markup { Keep, Escape };
 
+// A character written as its own byte: ASCII and Latin-1's letters, which Windows-1252 keeps in place.
+inline bool isPlain(char16_t c, Markup markup) {
+    if (markup == Markup::Escape && (c == u'&' || c == u'<' || c == u'>')) return false;
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF);
+}
+
 // Text of the page in Windows-1252: &, < and > escaped where asked, a character outside the code page
-// as a numeric character reference.
+// as a numeric character reference. Runs of plain characters are copied at once: the page holds every
+// matching message.
 void append(QByteArray* out, QStringView text, Markup markup = Markup::Keep) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (markup == Markup::Escape) {
-            if (c == u'&') {
-                *out += "&amp;";
-                continue;
-            }
-            if (c == u'<') {
-                *out += "&lt;";
-                continue;
-            }
-            if (c == u'>') {
-                *out += "&gt;";
-                continue;
-            }
+    const char16_t* s = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype end = i;
+        while (end < n && isPlain(s[end], markup))
+            ++end;
+        if (end > i) {
+            const qsizetype at = out->size();
+            out->resize(at + (end - i));
+            std::transform(s + i, s + end, out->data() + at, [](char16_t c) { return static_cast<char>(c); });
+            i = end;
+            if (i == n) break;
         }
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            *out += static_cast<char>(c);
-            continue;
+        const char16_t c = s[i];
+        if (c == u'&') {
+            *out += "&amp;";
+        } else if (c == u'<') {
+            *out += "&lt;";
+        } else if (c == u'>') {
+            *out += "&gt;";
+        } else {
+            char32_t code = c;
+            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
+                code = QChar::surrogateToUcs4(c, s[++i]);
+            const QChar one(c);
+            if (code == c && cp1252::canEncode(QString(one)))
+                *out += cp1252::encode(QString(one));
+            else
+                *out += "&#" + QByteArray::number(static_cast<uint>(code)) + ';';
         }
-        char32_t code = c;
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            code = QChar::surrogateToUcs4(c, text[++i].unicode());
-        const QChar one(c);
-        if (code == c && cp1252::canEncode(QString(one)))
-            *out += cp1252::encode(QString(one));
-        else
-            *out += "&#" + QByteArray::number(static_cast<uint>(code)) + ';';
+        ++i;
     }
 }
 
