@@ -73,7 +73,9 @@ void PictureBox::dropRendered() const {
 }
 
 void PictureBox::paintKept(QPainter& p) const {
-    p.fillRect(rect(), backColor_);
+    // A background picture kept as calls starts by filling the whole surface with its own back colour:
+    // no fill under it.
+    if (pictureCalls_.empty()) p.fillRect(rect(), backColor_);
     if (!picture_.isNull()) drawLogical(p, picture_);
     for (const DrawCall& call : pictureCalls_) {
         p.save();
@@ -124,7 +126,7 @@ void PictureBox::keepDrawingAsPicture() {
     }
     // The background picture becomes what shows now: the back colour, the old picture, the drawing.
     std::vector<DrawCall> shown;
-    const QColor back = backColor_;
+    const QColor back = backColor_; // first, over the whole surface (painting the kept calls relies on it)
     shown.push_back([back](QPainter& p) { p.fillRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), back); });
     if (!picture_.isNull()) {
         const QImage old = picture_;
