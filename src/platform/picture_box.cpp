@@ -384,7 +384,15 @@ void PictureBox::applyPicture(const QImage& picture) {
     // Transparent parts of a picture show the surface's back colour.
     sourcePicture_ = picture;
     if (picture.hasAlphaChannel()) {
-        QImage opaque(picture.size(), QImage::Format_RGB32);
+        // Composed again (a new back colour) into the pixels held already, when nobody else holds them:
+        // new memory is slow to touch the first time. A surface not drawn on shares them; it gets them
+        // back from Cls below.
+        QImage opaque;
+        if (picture_.size() == picture.size() && picture_.format() == QImage::Format_RGB32) {
+            if (image_.constBits() == picture_.constBits()) image_ = QImage();
+            if (picture_.isDetached()) opaque = std::move(picture_);
+        }
+        if (opaque.isNull()) opaque = QImage(picture.size(), QImage::Format_RGB32);
         opaque.setDevicePixelRatio(picture.devicePixelRatio());
         opaque.fill(backColor_);
         {

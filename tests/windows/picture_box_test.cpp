@@ -15,6 +15,7 @@ private slots:
     void printMovesTheCurrentPoint();
     void linesAndBoxesLeaveTheCurrentPointAtTheirEnd();
     void clsKeepsTheBackgroundPicture();
+    void transparentPartsShowEachNewBackColour();
     void paintPictureMirrorsOnANegativeWidth();
     void maskPenIsABitwiseAnd();
     void aSurfaceKeepingItsCallsShowsWhatAnImageWould();
@@ -88,6 +89,29 @@ void PictureBoxTest::clsKeepsTheBackgroundPicture() {
     s.box.clearPicture();
     s.box.Cls();
     QCOMPARE(s.box.Point(600, 150), QColor(0xED, 0xED, 0xFF));
+}
+
+// A picture with transparent parts, over a surface of its size: every change of back colour shows
+// through, while a copy of the picture taken before keeps the colour it was taken with.
+void PictureBoxTest::transparentPartsShowEachNewBackColour() {
+    QImage half(40, 20, QImage::Format_ARGB32_Premultiplied);
+    half.fill(Qt::transparent);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            half.setPixelColor(x, y, Qt::red);
+    PictureBox box;
+    box.resize(40, 20);
+    box.setPicture(half);
+    const QColor first(0x10, 0x20, 0x30), second(0xA0, 0xB0, 0xC0);
+    box.setBackColor(first);
+    const QImage taken = box.picture();
+    for (const QColor& back : {second, first, second}) {
+        box.setBackColor(back);
+        QCOMPARE(box.image().pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(box.image().pixelColor(30, 5), back);
+        QCOMPARE(box.picture().pixelColor(30, 15), back);
+    }
+    QCOMPARE(taken.pixelColor(30, 5), first);
 }
 
 void PictureBoxTest::paintPictureMirrorsOnANegativeWidth() {
