@@ -35,12 +35,30 @@ bench_display_start() {
   openbox --sm-disable >/dev/null 2>&1 &
   wm_pid=$!
   for i in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+  bench_session_bus_start
 }
 
 bench_display_stop() {
   [ -n "${wm_pid:-}" ] && { kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null; }
   [ -n "${xvfb_pid:-}" ] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }
-  wm_pid=""; xvfb_pid=""
+  [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null
+  wm_pid=""; xvfb_pid=""; bus_pid=""
+}
+
+# A desktop session has a session bus, and the programs run with a private one, as there. Without any,
+# a Qt program's first accessibility query makes libdbus try to launch one: a fork of the whole process
+# while it starts, which no desktop user pays. BENCH_NO_SESSION_BUS=1 runs them without a bus.
+# Sets bench_session_bus to what the programs get.
+bench_session_bus_start() {
+  unset DBUS_SESSION_BUS_ADDRESS
+  bench_session_bus="none"
+  [ -z "${BENCH_NO_SESSION_BUS:-}" ] || return 0
+  command -v dbus-daemon >/dev/null || return 0
+  local reply
+  reply=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || return 0
+  export DBUS_SESSION_BUS_ADDRESS=${reply%%$'\n'*}
+  bus_pid=${reply##*$'\n'}
+  bench_session_bus="a private session bus (dbus-daemon), as on a desktop"
 }
 
 # Starts a binary from a fresh folder of its own (its app folder), with the first-paint marker on.

@@ -2,10 +2,11 @@
 # Start-up, measured from outside: the time from starting the process to the first paint of the reader's
 # page, minus the splash window's two seconds and the 50 ms pause before the reader shows, beside the
 # time a bare Qt window with the whole text (bench/bare_window.cpp) takes to its first paint, in the same
-# run, under a private Xvfb with a window manager. The programs print the moment of their first paint
-# when KESTRAVA_MARK_FIRST_PAINT is set (platform/first_paint.h); the start is the shell's clock just
-# before each start. Also prints the CPU time each has used by then. N runs of each (default 7),
-# alternating; medians. Budget: the reader's extra time at most 100 ms. Exits 1 when over.
+# run, under a private Xvfb with a window manager and a private session bus (bench/desktop_lib.sh). The
+# programs print the moment of their first paint when KESTRAVA_MARK_FIRST_PAINT is set
+# (platform/first_paint.h); the start is the shell's clock just before each start. Also prints the CPU
+# time each has used by then. N runs of each (default 7), alternating; medians. Budget: the reader's
+# extra time at most 100 ms. Exits 1 when over.
 #
 #   bench/startup.sh [N]
 #   KESTRAVA_BIN_DIR=DIR bench/startup.sh [N]   measures the binaries found in DIR
@@ -56,7 +57,7 @@ bw=$(printf '%s\n' "${bare_wall[@]}" | median)
 bc=$(printf '%s\n' "${bare_cpu[@]}" | median)
 extra=$(awk -v r="$rw" -v p="$splash_and_pause_ms" 'BEGIN { printf "%.1f", r - p }')
 verdict=$(awk -v e="$extra" -v b="$budget_ms" 'BEGIN { print (e <= b) ? "ok" : "OVER" }')
-printf '\nmedians of %d runs\n' "$runs"
+printf '\nmedians of %d runs; session bus: %s\n' "$runs" "$bench_session_bus"
 printf '  %-44s %8s ms\n' "reader: start to first page painted" "$rw"
 printf '  %-44s %8s ms   budget %s ms: %s\n' "  beyond the splash's 2 s and the 50 ms pause" "$extra" "$budget_ms" "$verdict"
 # Where the reader's time goes (medians of each step's moment): the splash's two seconds run from the end
