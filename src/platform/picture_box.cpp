@@ -17,11 +17,14 @@ void drawLogical(QPainter& p, const QImage& image) {
 }
 
 // The device pixel under a twips position: the rounding of logical pixels, at the finer grain.
+int devicePixel(double tw, double twipsPerPixel, qreal ratio) {
+    return static_cast<int>(std::floor(tw / twipsPerPixel * ratio + 0.5));
+}
 int deviceX(double tw, qreal ratio) {
-    return static_cast<int>(std::floor(tw / twips::perPixelX() * ratio + 0.5));
+    return devicePixel(tw, twips::perPixelX(), ratio);
 }
 int deviceY(double tw, qreal ratio) {
-    return static_cast<int>(std::floor(tw / twips::perPixelY() * ratio + 0.5));
+    return devicePixel(tw, twips::perPixelY(), ratio);
 }
 } // namespace
 
@@ -293,9 +296,7 @@ void PictureBox::GradientLines(bool rows, double from, double to, double crossFr
     const qreal r = scale_;
     // The screen's twips per pixel read once: the loop below runs once for every twip of the gradient.
     const double perPixel = rows ? twips::perPixelY() : twips::perPixelX();
-    auto pixelOf = [perPixel, r](double pos) {
-        return static_cast<int>(std::floor(pos / perPixel * r + 0.5));
-    };
+    auto pixelOf = [perPixel, r](double pos) { return devicePixel(pos, perPixel, r); };
     // Across, a line covers the logical pixels from the one of crossFrom to the one of crossTo.
     const int l1 = rows ? twips::toPixelsX(crossFrom) : twips::toPixelsY(crossFrom);
     const int l2 = rows ? twips::toPixelsX(crossTo) : twips::toPixelsY(crossTo);
@@ -350,16 +351,6 @@ QColor PictureBox::Point(double x, double y) const {
                                       devicescale::devicePixels(logical.y(), scale_));
     return pixel.pixelColor(inside.x() < pixel.width() ? inside.x() : pixel.width() - 1,
                             inside.y() < pixel.height() ? inside.y() : pixel.height() - 1);
-}
-
-QImage PictureBox::imagePart(const QRect& logical) const {
-    if (keepsCalls_) return renderKept(logical);
-    const qreal r = image_.devicePixelRatio();
-    QImage part = image_.copy(
-        devicescale::devicePixels(logical.x(), r), devicescale::devicePixels(logical.y(), r),
-        devicescale::devicePixels(logical.width(), r), devicescale::devicePixels(logical.height(), r));
-    part.setDevicePixelRatio(r);
-    return part;
 }
 
 void PictureBox::MaskRect(double x, double y, double width, double height, const QColor& color) {

@@ -82,8 +82,6 @@ public:
     QSize pictureSize() const { return devicescale::logicalSize(picture()); }
     // The persistent image: everything drawn so far, in device pixels.
     const QImage& image() const;
-    // The part of the image under a rectangle given in logical pixels, at the image's ratio.
-    QImage imagePart(const QRect& logical) const;
     // The device pixel ratio the image is kept at.
     qreal scale() const { return scale_; }
     // Takes the window's present ratio, when it has changed: the image is made anew at the new ratio,
@@ -99,7 +97,7 @@ public:
     // Keeps the drawing as the list of its drawing calls since the last Cls, and paints the widget from
     // that list, instead of keeping a persistent image of the surface's size: for a large surface that is
     // drawn afresh every time (the page, the window's own surface), whose pixels are only needed on the
-    // screen. What is drawn looks the same; pixels asked for (Point, image, imagePart, SavePicture) are
+    // screen. What is drawn looks the same; pixels asked for (Point, image, SavePicture) are
     // drawn on demand, into an image that the next drawing drops.
     void setKeepsDrawingCalls(bool on);
     bool keepsDrawingCalls() const { return keepsCalls_; }

@@ -159,7 +159,6 @@ void PictureBoxTest::aSurfaceKeepingItsCallsShowsWhatAnImageWould() {
     };
     auto compare = [&](const char* when) {
         QCOMPARE(calls.box.image(), image.box.image());
-        QCOMPARE(calls.box.imagePart(QRect(30, 5, 90, 40)), image.box.imagePart(QRect(30, 5, 90, 40)));
         QCOMPARE(calls.box.grab().toImage(), image.box.grab().toImage());
         QVERIFY2(calls.box.hasPicture() && image.box.hasPicture(), when);
         QCOMPARE(calls.box.Point(915, 315), image.box.Point(915, 315));
