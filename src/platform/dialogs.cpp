@@ -57,6 +57,8 @@ dialogs::Answer showMessage(const dialogs::MessageRequest& r) {
         break;
     }
     switch (box.exec()) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:
@@ -65,7 +67,7 @@ dialogs::Answer showMessage(const dialogs::MessageRequest& r) {
         return Answer::Retry;
     case QMessageBox::Cancel:
         return Answer::Cancel;
-    default:
+    default: // closed without a button (Escape, the window's close button)
         return r.buttons == Buttons::Ok ? Answer::Ok
                                         : (r.buttons == Buttons::YesNo ? Answer::No : Answer::Cancel);
     }

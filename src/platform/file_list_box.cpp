@@ -3,6 +3,7 @@
 #include "platform/text_file.h"
 
 #include <QDir>
+#include <QKeyEvent>
 
 FileListBox::FileListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
     if (!name.isEmpty()) setObjectName(name);
@@ -12,6 +13,7 @@ FileListBox::FileListBox(QWidget* parent, const QString& name) : QListWidget(par
     // Long names are cut at the edge, not shortened with an ellipsis: a list shifted sideways shows their
     // ends.
     setTextElideMode(Qt::ElideNone);
+    connect(this, &QListWidget::itemClicked, this, &FileListBox::Click);
 }
 
 void FileListBox::setPath(const QString& folder) {
@@ -38,6 +40,12 @@ QString FileListBox::selectedFileName() const {
 
 QString FileListBox::filePath(const QString& fileName) const {
     return QDir(path_).filePath(fileName);
+}
+
+void FileListBox::keyPressEvent(QKeyEvent* e) {
+    const int before = currentRow();
+    QListWidget::keyPressEvent(e);
+    if (currentRow() != before) emit Click();
 }
 
 void FileListBox::mouseMoveEvent(QMouseEvent* e) {

@@ -23,11 +23,15 @@ public:
     QString filePath(const QString& fileName) const;
 
 signals:
+    // The list's Click: every mouse click on an entry (also on the one already selected) and every
+    // change of the selected entry made with the keyboard.
+    void Click();
     // The mouse moved over the list (with or without a button held).
     void mouseMoved();
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QString path_;

@@ -42,6 +42,28 @@ protected:
     }
 };
 
+// The rename box: Enter applies the rename and Escape cancels it, as in any box that edits a name.
+class RenameBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    std::function<void()> onEscape;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && onEscape) {
+            onEscape();
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+};
+
+// The rename box takes the caption's place and stops short of the buttons, so that Add and Rename stay
+// in view and a second click on Rename can apply the name.
+constexpr double kRenameBoxLeft = 300;
+constexpr double kAddButtonLeft = 1400;
+constexpr double kRenameBoxWidth = kAddButtonLeft - kRenameBoxLeft - 40;
+
 QString bookmarkFile() {
     return appfolder::file(bookmarks::kFileName);
 }
@@ -54,11 +76,11 @@ void Form1::createBookmarks() {
     Label4->setFont(arial9());
     inkLabel(Label4, design::kInk);
     twips::setGeometry(Label4, 300, 5000, 1100, 240);
-    Text3 = new QLineEdit(PictureFinfBookmark);
+    Text3 = new RenameBox(PictureFinfBookmark);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setMaxLength(static_cast<int>(bookmarks::kFieldLength));
     Text3->setToolTip(QStringLiteral("Enter Text to Find then Click Find"));
-    twips::setGeometry(Text3, 300, 4950, 2328, 315);
+    twips::setGeometry(Text3, kRenameBoxLeft, 4950, kRenameBoxWidth, 315);
     Text3->hide();
     auto button = [this](const char* name, const char* icon, const char* tip, double left) {
         auto* b = new QPushButton(PictureFinfBookmark);
@@ -69,7 +91,7 @@ void Form1::createBookmarks() {
         twips::setGeometry(b, left, 4970, 300, 270);
         return b;
     };
-    CommandBookmark = button("CommandBookmark", "bookmark", "  Add Bookmark  ", 1400);
+    CommandBookmark = button("CommandBookmark", "bookmark", "  Add Bookmark  ", kAddButtonLeft);
     CommandRename = button("CommandRename", "rename", " Rename Bookmark", 1730);
     CommandDelete = button("CommandDelete", "delete", "Delete Bookmark", 2060);
     const char* tips[] = {"Move Up", "Move Down"};
@@ -108,6 +130,11 @@ void Form1::wireBookmarks() {
         connect(PictureList2Move[i], &ImageControl::clicked, this, [this, i] { PictureList2Move_Click(i); });
     connect(List2, &QListWidget::itemClicked, this, &Form1::List2_Click);
     static_cast<BookmarkList*>(List2)->onKeyboardChoice = [this] { List2_Click(); };
+    connect(Text3, &QLineEdit::returnPressed, this, &Form1::CommandRename_Click);
+    static_cast<RenameBox*>(Text3)->onEscape = [this] {
+        CancelRename();
+        CommandSetFocus->setFocus();
+    };
 }
 
 void Form1::LoadBookmarks() {

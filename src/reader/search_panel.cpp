@@ -43,11 +43,14 @@ void Form1::createSearchPanel() {
     Text2 = new QPlainTextEdit(PictureFinfBookmark);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control, as in every box of the panel; the history holds no tabs.
+    Text2->setTabChangesFocus(true);
     twips::setGeometry(Text2, 300, 3900, 2328, 1000);
 }
 
 void Form1::wireSearchPanel() {
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Text1, &QLineEdit::returnPressed, this, &Form1::Command2_Click);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
     connect(Text2->document(), &QTextDocument::contentsChanged, this, [this] { historyChanged = true; });
     viewer::SetMessageOpener([reader = QPointer<Form1>(this)](const QString& shown) {
@@ -107,6 +110,16 @@ void Form1::SaveSearchHistory() {
 }
 
 void Form1::Text1_Change() {
+    // A pasted text with line breaks is shown on one line with spaces: what the box shows is what is
+    // searched and recorded.
+    const QString typed = Text1->text();
+    const QString oneLine = search::OneLineSearchText(typed);
+    if (oneLine != typed) {
+        const int cursor = Text1->cursorPosition();
+        Text1->setText(oneLine); // runs this handler again, with the text on one line
+        Text1->setCursorPosition(cursor);
+        return;
+    }
     HideSelection();
     clickedLine = 1;
     searchLogFlag = false;
@@ -122,10 +135,11 @@ void Form1::Command2_Click() {
 
     // The text joins the history whatever was found; the box shows its end.
     QString history = historyText();
+    const qsizetype before = history.size();
     if (search::RecordSearch(&history, text)) {
         QTextCursor end(Text2->document());
         end.movePosition(QTextCursor::End);
-        end.insertText(text + u'\n');
+        end.insertText(history.mid(before));
         Text2->setTextCursor(end);
         Text2->ensureCursorVisible();
     }

@@ -27,7 +27,11 @@ TEST(SearchHistory, RecordsATextOnlyWhenTheHistoryDoesNotHoldIt) {
         {"paix\namour\n", "amour", "paix\namour\n"},
         {"paix\n", "ai", "paix\n"},         // part of a recorded text
         {"paix\n", "Paix", "paix\nPaix\n"}, // other capitals
-        {"edited by hand", "more", "edited by handmore\n"},
+        // A last line without a break (a file without a final CR LF, or a box edited by hand): the new
+        // search still gets a line of its own.
+        {"edited by hand", "more", "edited by hand\nmore\n"},
+        {"paix\nDieu", "Marie", "paix\nDieu\nMarie\n"},
+        {"paix\nDieu", "Die", "paix\nDieu"},
     };
     for (const Case& c : cases) {
         QString history = QString::fromLatin1(c.history);
@@ -35,6 +39,22 @@ TEST(SearchHistory, RecordsATextOnlyWhenTheHistoryDoesNotHoldIt) {
         EXPECT_EQ(history, QString::fromLatin1(c.after)) << c.history << " + " << c.text;
         EXPECT_EQ(added, history != QString::fromLatin1(c.history));
     }
+}
+
+TEST(SearchHistory, ASearchTextIsKeptOnOneLine) {
+    struct Case {
+        QString typed;
+        QString searched;
+    } cases[] = {
+        {QStringLiteral("paix"), QStringLiteral("paix")},
+        {QStringLiteral("paix\nDieu"), QStringLiteral("paix Dieu")},
+        {QStringLiteral("paix\r\nDieu"), QStringLiteral("paix Dieu")},
+        {QStringLiteral("paix\rDieu\n"), QStringLiteral("paix Dieu ")},
+        {QStringLiteral("a\u2028b\u2029c"), QStringLiteral("a b c")},
+        {QStringLiteral(" tab\tstays "), QStringLiteral(" tab\tstays ")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OneLineSearchText(c.typed), c.searched) << c.typed.toStdString();
 }
 
 TEST(SearchHistory, WritesOneQuotedValueWithCrLfBreaks) {
@@ -149,6 +169,8 @@ TEST(SearchLogName, AcceptsAFileNameInTheFolderAndRefusesTheRest) {
         {QStringLiteral("..\\x"), nullptr},
         {QStringLiteral("/tmp/x"), nullptr},
         {QStringLiteral(".."), nullptr},
+        {QStringLiteral(".cache"), nullptr}, // hidden: the list of logs would never show it
+        {QStringLiteral("...x"), nullptr},
         {QStringLiteral("."), nullptr},
         {QStringLiteral("   "), nullptr},
         {QStringLiteral("a:b"), nullptr},

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -55,6 +56,15 @@ void clickItem(Form1* f, int row) {
 
 void click(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+// A click where the user sees `target`: it goes to whatever control lies on top at that point.
+void clickWhereShown(QWidget* target) {
+    QWidget* window = target->window();
+    const QPoint inWindow = target->mapTo(window, target->rect().center());
+    QWidget* top = window->childAt(inWindow);
+    QVERIFY2(top, qPrintable(target->objectName()));
+    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->mapFrom(window, inWindow));
 }
 
 QStringList items(const Form1* f) {
@@ -102,6 +112,7 @@ private slots:
     void deleteAndClearThroughThePopup();
     void aRenameInProgressEndsWithItsItem();
     void aFileThatCannotBeReadIsLeftAlone();
+    void aRenameEndsByAClickOnRenameByEnterOrByEscape();
 
 private:
     std::unique_ptr<ReaderFixture> reader_;
@@ -394,6 +405,46 @@ void BookmarksPanelTest::aFileThatCannotBeReadIsLeftAlone() {
     dialogs_->expectMessage(dialogs::Answer::Yes);
     reader_->restart();
     QCOMPARE(QFileInfo(file()).size(), 203);
+}
+
+void BookmarksPanelTest::aRenameEndsByAClickOnRenameByEnterOrByEscape() {
+    const int start = wrappedParagraph(2, 300);
+    addBookmark(start);
+    const QString key = pad(messageStore().line(start));
+    auto* list = f->findChild<QListWidget*>(QStringLiteral("List2"));
+    auto* box = f->findChild<QLineEdit*>(QStringLiteral("Text3"));
+    auto* rename = f->findChild<QPushButton*>(QStringLiteral("CommandRename"));
+    auto* add = f->findChild<QPushButton*>(QStringLiteral("CommandBookmark"));
+    QVERIFY(list && box && rename && add);
+    clickItem(f, 0);
+
+    struct Case {
+        const char* typed;
+        std::function<void()> finish;
+        const char* name; // the bookmark's name afterwards
+    } cases[] = {
+        {"Par la souris", [&] { clickWhereShown(rename); }, "Par la souris"},
+        {"Par Entree", [&] { QTest::keyClick(box, Qt::Key_Return); }, "Par Entree"},
+        {"Abandon", [&] { QTest::keyClick(box, Qt::Key_Escape); }, "Par Entree"},
+    };
+    for (const Case& c : cases) {
+        clickWhereShown(rename);
+        QVERIFY(box->isVisible());
+        QVERIFY(box->hasFocus());
+        // While the box is open, Rename and Add are still where the user sees them.
+        for (QWidget* button : {static_cast<QWidget*>(rename), static_cast<QWidget*>(add)}) {
+            QWidget* top = f->childAt(button->mapTo(f, button->rect().center()));
+            QVERIFY2(top == button, qPrintable(button->objectName() + QStringLiteral(" lies under ") +
+                                               (top ? top->objectName() : QStringLiteral("nothing"))));
+        }
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromUtf8(c.typed));
+        c.finish();
+        QVERIFY2(box->isHidden(), c.typed);
+        QVERIFY2(list->isEnabled(), c.typed);
+        QCOMPARE(items(f), QStringList({pad(QString::fromUtf8(c.name)) + u'~' + key}));
+    }
+    QCOMPARE(list->count(), 1); // no key pressed a button by the way
 }
 
 QTEST_MAIN(BookmarksPanelTest)

@@ -9,6 +9,8 @@
 #include "reader/reader_window.h"
 #include "windows/reader_fixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -91,6 +93,9 @@ private slots:
     void aHistoryFileThatCannotBeReadIsLeftAlone();
     void changingTheSearchTextDropsTheSelection();
     void doubleClickingAHitOpensItsMessageInTheReader();
+    void enterSearchesAndEachSearchGetsALineOfItsOwn();
+    void aPastedTextWithLineBreaksIsSearchedOnOneLine();
+    void tabLeavesTheHistoryBoxWithoutWritingATab();
 
 private:
     std::unique_ptr<ReaderFixture> reader_;
@@ -309,6 +314,73 @@ void SearchPanelTest::doubleClickingAHitOpensItsMessageInTheReader() {
     b->ensureCursorVisible();
     QTest::mouseDClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, b->cursorRect(count).center());
     QCOMPARE(f->topLine, 1);
+}
+
+void SearchPanelTest::enterSearchesAndEachSearchGetsALineOfItsOwn() {
+    // A history file whose last line has no line break, in both forms the program reads.
+    for (const QByteArray& old : {QByteArray("paix\r\nDieu"), QByteArray("\"paix\r\nDieu\"")}) {
+        reader_->restart([&] {
+            QFile out(file("Search.dat"));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(old);
+        });
+        f = reader_->form();
+        auto* box = f->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        auto* history = f->findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
+        QVERIFY(box && history);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("Marie"));
+        dialogs_->expectMessage(dialogs::Answer::No); // "Do you want to Save it to a File?"
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(dialogs_->messages.size(), 1);
+        QCOMPARE(dialogs_->messages[0].title, QStringLiteral("Search"));
+        QVERIFY(viewer::viewerWindow() && viewer::viewerWindow()->isVisible());
+        QCOMPARE(history->toPlainText(), QStringLiteral("paix\nDieu\nMarie\n"));
+        delete viewer::viewerWindow();
+        dialogs_->messages.clear();
+
+        reader_->restart();
+        f = reader_->form();
+        QCOMPARE(bytesOf(file("Search.dat")), QByteArray("\"paix\r\nDieu\r\nMarie\r\n\"\r\n"));
+    }
+}
+
+void SearchPanelTest::aPastedTextWithLineBreaksIsSearchedOnOneLine() {
+    auto* box = f->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* history = f->findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
+    QVERIFY(box && history);
+    QGuiApplication::clipboard()->setText(QStringLiteral("paix\nDieu"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("paix Dieu"));
+    QCOMPARE(box->cursorPosition(), 9);
+
+    const int expected = paragraphsHolding(QStringLiteral("paix Dieu"));
+    if (expected == 0)
+        dialogs_->expectMessage(dialogs::Answer::Ok); // "No Match Found for your Search"
+    else
+        dialogs_->expectMessage(dialogs::Answer::No);
+    QTest::keyClick(box, Qt::Key_Enter);
+    QCOMPARE(history->toPlainText(), QStringLiteral("paix Dieu\n"));
+    const QByteArray page = bytesOf(file("SearchLog.html"));
+    QVERIFY2(page.contains("Search Text: <font color=\"#FF0000\">paix Dieu</font>\r\n"),
+             page.left(600).constData());
+    QVERIFY(page.contains(QByteArray("Search Text Found in ") + QByteArray::number(expected) + " Messages"));
+}
+
+void SearchPanelTest::tabLeavesTheHistoryBoxWithoutWritingATab() {
+    auto* history = f->findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
+    QVERIFY(history);
+    history->setFocus();
+    QVERIFY(history->hasFocus());
+    QTest::keyClick(history, Qt::Key_Tab);
+    QVERIFY(!history->hasFocus());
+    history->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!history->toPlainText().contains(u'\t'));
+    reader_->restart();
+    QVERIFY(!bytesOf(file("Search.dat")).contains('\t'));
 }
 
 QTEST_MAIN(SearchPanelTest)

@@ -304,6 +304,16 @@ void ViewerWindowTest::aClickedLogIsShownAndBackAndForwardFollowTheBrowser() {
     auto* list = control<FileListBox>(w, "File1");
     QTest::mouseMove(list->viewport(), QPoint(5, 5));
     QCOMPARE(list->toolTip(), QStringLiteral("second.html"));
+
+    // A click on the log already selected opens it again, wherever the browser went since.
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(pageText(w), QStringLiteral("Première recherche"));
+    clickEntry(w, QStringLiteral("second.html"));
+    QCOMPARE(pageText(w), QStringLiteral("Seconde recherche"));
+    // Choosing another log with the keyboard opens it.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(pageText(w), QStringLiteral("Première recherche"));
     QCOMPARE(boxes.unexpected, 0);
 }
 

@@ -23,8 +23,18 @@ namespace search {
 
 bool RecordSearch(QString* history, const QString& text) {
     if (history->contains(text)) return false;
+    // Each search is a line of its own, also after a last line that has no line break.
+    if (!history->isEmpty() && !history->endsWith(u'\n')) *history += u'\n';
     *history += text + u'\n';
     return true;
+}
+
+QString OneLineSearchText(const QString& typed) {
+    QString text = typed;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : text)
+        if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) c = u' ';
+    return text;
 }
 
 QByteArray EncodeHistory(const QString& history) {

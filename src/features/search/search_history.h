@@ -14,8 +14,13 @@ namespace search {
 constexpr qint64 kMaxHistoryFileBytes = 16 * 1024 * 1024;
 
 // Adds a search text to the history when the history does not hold it yet (an exact, case-sensitive
-// test on the whole history): the text and a line break go at the end. True when it was added.
+// test on the whole history): the text and a line break go at the end, after a line break of their own
+// when the history's last line has none. True when it was added.
 bool RecordSearch(QString* history, const QString& text);
+
+// A typed or pasted search text on one line: each line break (CR LF, CR, LF, or a Unicode line or
+// paragraph separator) becomes one space.
+QString OneLineSearchText(const QString& typed);
 
 // The file's bytes for a history.
 QByteArray EncodeHistory(const QString& history);

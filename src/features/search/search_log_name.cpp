@@ -48,6 +48,10 @@ LogName CheckLogName(const QString& typed) {
         if (QStringView(u"<>:\"|?*").contains(c) || c.category() == QChar::Other_Control || c.isNull())
             return refused(QStringLiteral("A file name cannot contain %1.").arg(describe(c)));
     }
+    // The log list leaves hidden files out, so a log named so could never be opened or deleted again.
+    if (typed.startsWith(u'.'))
+        return refused(QStringLiteral("A name cannot begin with a dot: the log would be hidden from the list "
+                                      "of search logs."));
     if (typed.endsWith(u'.') || typed.endsWith(u' '))
         return refused(QStringLiteral("A file name cannot end with a dot or a space."));
     const QString fileName = typed + kSearchLogSuffix;

@@ -136,7 +136,7 @@ void Form7::createControls() {
 }
 
 void Form7::wireControls() {
-    connect(File1, &QListWidget::itemSelectionChanged, this, &Form7::File1_Click);
+    connect(File1, &FileListBox::Click, this, &Form7::File1_Click);
     connect(File1, &FileListBox::mouseMoved, this, &Form7::File1_MouseMove);
     connect(Command1, &QPushButton::clicked, this, &Form7::Command1_Click);
     for (int i = 0; i <= 1; ++i) {
