@@ -16,6 +16,7 @@
 #include "reader/reader_window.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -215,6 +216,50 @@ void SearchWholeCollection(benchmark::State& state, const char* word) {
 }
 BENCHMARK_CAPTURE(SearchWholeCollection, CommonWord, "paix")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SearchWholeCollection, FoundNowhere, "introuvable-xyz")->Unit(benchmark::kMillisecond);
+
+// A word typed without its accents: the search as typed finds nothing, then the page of the messages
+// that hold it with accents is written (the user said Yes to the offer).
+void SearchAccentsIgnored(benchmark::State& state) {
+    const MessageStore& store = shippedStore();
+    QTemporaryDir dir;
+    appfolder::set(dir.path());
+    const QString text = QStringLiteral("priere");
+    search::SearchRun run;
+    dialogs::setHandlers([](const dialogs::MessageRequest&) { return dialogs::Answer::Yes; }, {});
+    for (auto _ : state) {
+        run = search::WriteSearchPage(text, store.paragraphs, store.count);
+        bool asked = false;
+        if (run.matches == 0)
+            run = search::OfferAccentFreeSearch(text, store.paragraphs, store.count, &asked);
+        if (!asked || !run.written) state.SkipWithError("no accent-free page");
+    }
+    dialogs::setHandlers({}, {});
+    state.SetLabel(std::to_string(run.matches) + " messages");
+}
+BENCHMARK(SearchAccentsIgnored)->Unit(benchmark::kMillisecond);
+
+// F3 over the hits of a common word in a full 1920 x 1080 window at the largest text size: the
+// message brought up, the page drawn with the hit tinted, and painted.
+void NextSearchHit(benchmark::State& state) {
+    ReaderWithStore reader;
+    if (!reader.error.isEmpty()) state.SkipWithError(qPrintable(reader.error));
+    Form1& form = reader.form;
+    form.show();
+    form.resize(1920, 1080);
+    QApplication::processEvents();
+    form.fontSize = 14;
+    form.PictureMessages->setFontSize(14);
+    form.MeasureLines();
+    dialogs::setHandlers([](const dialogs::MessageRequest&) { return dialogs::Answer::No; }, {});
+    form.Text1->setText(QStringLiteral("paix"));
+    form.Command2_Click();
+    dialogs::setHandlers({}, {});
+    for (auto _ : state) {
+        form.StepSearchHit(true);
+        form.PictureMessages->repaint();
+    }
+}
+BENCHMARK(NextSearchHit)->Unit(benchmark::kMillisecond);
 
 // The same searches without the file: the work of the search itself.
 void SearchPageOnly(benchmark::State& state, const char* word) {

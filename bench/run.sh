@@ -11,7 +11,8 @@ out=$(QT_QPA_PLATFORM=offscreen build/ci/bin/kestrava_bench --benchmark_format=c
   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@" 2>/dev/null)
 declare -A budget=([StoreBuild]=10 [DrawPageLarge1920x1080]=2 [ResizeRedraw]=4
                   [PartialCopyLongestLine]=2 [ExportHtml]=10 [ExportText]=10 [HandoutLongest]=15
-                  [SearchWholeCollection/CommonWord]=2 [SearchWholeCollection/FoundNowhere]=2)
+                  [SearchWholeCollection/CommonWord]=2 [SearchWholeCollection/FoundNowhere]=2
+                  [SearchAccentsIgnored]=2 [NextSearchHit]=2)
 toMs='{ t = $1; if ($2 ~ /us/) t /= 1000; if ($2 ~ /ns/) t /= 1e6; printf "%.2f", t }'
 status=0
 printf '%-36s %10s %10s %8s\n' benchmark "wall (ms)" "cpu (ms)" budget

@@ -56,6 +56,25 @@ dialogs::Answer showMessage(const dialogs::MessageRequest& r) {
         box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
         break;
     }
+    if (r.defaultAnswer) {
+        switch (*r.defaultAnswer) {
+        case Answer::Ok:
+            box.setDefaultButton(QMessageBox::Ok);
+            break;
+        case Answer::Cancel:
+            box.setDefaultButton(QMessageBox::Cancel);
+            break;
+        case Answer::Yes:
+            box.setDefaultButton(QMessageBox::Yes);
+            break;
+        case Answer::No:
+            box.setDefaultButton(QMessageBox::No);
+            break;
+        case Answer::Retry:
+            box.setDefaultButton(QMessageBox::Retry);
+            break;
+        }
+    }
     switch (box.exec()) {
     case QMessageBox::Ok:
         return Answer::Ok;
@@ -80,8 +99,9 @@ QString applicationTitle() {
     return QStringLiteral("Kestrava Messages");
 }
 
-Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
-    const MessageRequest r{text, title.isEmpty() ? applicationTitle() : title, buttons, icon};
+Answer messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                  std::optional<Answer> defaultAnswer) {
+    const MessageRequest r{text, title.isEmpty() ? applicationTitle() : title, buttons, icon, defaultAnswer};
     return messagesHandler() ? messagesHandler()(r) : showMessage(r);
 }
 

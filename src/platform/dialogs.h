@@ -3,6 +3,7 @@
 // a handler installed by a test sees each request and gives the answer.
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace dialogs {
 
@@ -15,6 +16,8 @@ struct MessageRequest {
     QString title; // the application's title when the caller gives none
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
+    // The button that Enter presses; none given: the box's own choice (its first button).
+    std::optional<Answer> defaultAnswer;
 };
 
 struct InputRequest {
@@ -27,7 +30,7 @@ struct InputRequest {
 QString applicationTitle();
 
 Answer messageBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
-                  const QString& title = QString());
+                  const QString& title = QString(), std::optional<Answer> defaultAnswer = std::nullopt);
 // The typed text; an empty text when the user cancels.
 QString inputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString());

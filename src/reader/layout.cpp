@@ -63,7 +63,7 @@ void Form1::createStatusBar() {
     LabelButtom = new AutoLabel(PictureButtom, QStringLiteral("LabelButtom"));
     LabelButtom->setLabelFont(arial9());
     inkLabel(LabelButtom, design::kInk);
-    LabelButtom->setCaption(QStringLiteral("Our Lady of Kestrava Messages"));
+    LabelButtom->setCaption(readercontrols::statusCaption());
     connect(PictureButtom, &PictureBox::resized, this, [this] {
         PaintStatusBar();
         PaintFrameLeftStrip();

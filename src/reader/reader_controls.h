@@ -16,5 +16,9 @@ QFont arial9();
 void inkLabel(QLabel* label, const QColor& colour);
 // A hidden image control that only holds an icon for others to copy.
 ImageControl* hiddenIcon(QWidget* parent, const char* name, const char* iconName);
+// The status bar's caption when it has nothing else to say.
+inline QString statusCaption() {
+    return QStringLiteral("Our Lady of Kestrava Messages");
+}
 
 } // namespace readercontrols

@@ -174,7 +174,7 @@ void Form1::Form_Resize() {
     PictureMessages->clearPicture();
     PictureMessages->Cls();
     PaintPageBackground();
-    DrawPage();
+    RedrawPageKeepingHit();
     for (int i = 1; i <= 3; ++i)
         PictureScroll[i]->update();
     PaintFrame();

@@ -5,6 +5,7 @@
 // it); one block of this header and one .cpp per area. Each area owns its controls, its state, its
 // handlers and its private createX()/wireX(); the constructor calls the create steps in stacking order,
 // and Form_Load / Form_Unload call one named step per area.
+#include "features/search/search_hits.h"
 #include "platform/control_array.h"
 #include "reader/copy_text.h"
 #include "settings/window_settings.h"
@@ -13,6 +14,8 @@
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 class AutoLabel;
 class ImageControl;
@@ -258,11 +261,16 @@ public:
     void SaveSearchHistory();           // a step of Form_Unload
     void Command2_Click();
     void Text1_Change();
+    // F3 (forward) and Shift+F3: the next or previous hit of the last search, round from end to end.
+    void StepSearchHit(bool forward);
     // Brings the message whose paragraph a search page shows as `shown` to the top of the page, with
     // the highlight on its first row (a double click on a hit in the viewer).
     void OpenShownMessage(const QString& shown);
     // The history box's text, its line breaks as LF and every other character as typed.
     QString historyText() const;
+    // Draws the page again under new measures (a text size, a resize); a search hit tinted on the page
+    // stays tinted over its letters as they are now measured.
+    void RedrawPageKeepingHit();
 
     // ---- bookmarks panel (bookmarks_panel.cpp; rules in features/bookmarks/bookmark_list.h)
     QLabel* Label4 = nullptr;   // "Bookmarks"
@@ -331,4 +339,14 @@ private:
     bool pageWheel(QWheelEvent* e);
     bool resizing_ = false;
     int wheelRemainder_ = 0; // eighths of a degree not yet turned into lines
+
+    // The hits of the last search, found again on the page with F3 and Shift+F3 (search_panel.cpp).
+    search::HitWalk searchHits_;
+    std::optional<search::ParagraphHit> hitOnPage_; // the hit whose letters the highlight covers
+    // Brings the hit's message to the top of the page (or its row, in a message longer than the page)
+    // and marks the hit's letters as the selection.
+    void ShowSearchHit(const search::ParagraphHit& hit, const QString& note = QString());
+    // The highlight over the hit's letters, when its row is on the page.
+    bool TintHit(const search::ParagraphHit& hit);
+    void EndSearchHits();
 };

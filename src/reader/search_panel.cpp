@@ -6,10 +6,13 @@
 #include "features/search/search_page.h"
 #include "features/viewer/viewer_window.h"
 #include "platform/app_folder.h"
+#include "platform/auto_label.h"
 #include "platform/design_look.h"
 #include "platform/dialogs.h"
+#include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
+#include "reader/page_text.h"
 #include "reader/reader_controls.h"
 #include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
@@ -20,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -56,6 +60,11 @@ void Form1::wireSearchPanel() {
     viewer::SetMessageOpener([reader = QPointer<Form1>(this)](const QString& shown) {
         if (reader) reader->OpenShownMessage(shown);
     });
+    // F3 and Shift+F3 work wherever the focus is in the window, the search box included.
+    auto* next = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    connect(next, &QShortcut::activated, this, [this] { StepSearchHit(true); });
+    auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
+    connect(previous, &QShortcut::activated, this, [this] { StepSearchHit(false); });
 }
 
 void Form1::OpenShownMessage(const QString& shown) {
@@ -63,7 +72,10 @@ void Form1::OpenShownMessage(const QString& shown) {
     const int line = search::FindShownParagraph(shown, store.paragraphs, store.count);
     if (!line) return; // the page's heading, its count line, or a message this text does not hold
     clickedLine = 1;
-    ShowLineAtTop(line);
+    if (const search::ParagraphHit* hit = searchHits_.chooseEntry(line))
+        ShowSearchHit(*hit); // F3 goes on from this hit
+    else
+        ShowLineAtTop(line);
     if (isMinimized()) showNormal();
     raise();
     activateWindow();
@@ -123,6 +135,7 @@ void Form1::Text1_Change() {
     HideSelection();
     clickedLine = 1;
     searchLogFlag = false;
+    EndSearchHits();
 }
 
 void Form1::Command2_Click() {
@@ -130,8 +143,9 @@ void Form1::Command2_Click() {
     if (text.isEmpty()) return;
     setCursor(Qt::WaitCursor);
     searchLogFlag = true;
+    EndSearchHits();
     const MessageStore& store = messageStore();
-    const search::SearchRun run = search::WriteSearchPage(text, store.paragraphs, store.count);
+    search::SearchRun run = search::WriteSearchPage(text, store.paragraphs, store.count);
 
     // The text joins the history whatever was found; the box shows its end.
     QString history = historyText();
@@ -144,6 +158,79 @@ void Form1::Command2_Click() {
         Text2->ensureCursorVisible();
     }
 
+    // Nothing found as typed: the same text without accents may be in the messages ("priere" for
+    // "prière"); the question says so in place of the plain "No Match Found".
+    if (run.written && run.matches == 0) {
+        bool asked = false;
+        search::SearchRun folded = search::OfferAccentFreeSearch(text, store.paragraphs, store.count, &asked);
+        if (asked) {
+            if (!folded.written) {
+                unsetCursor();
+                return;
+            }
+            run = std::move(folded);
+        }
+    }
+    if (run.written) searchHits_.start(run.hits);
     if (run.written) search::PresentSearchPage(text, run.matches);
     unsetCursor();
+}
+
+void Form1::StepSearchHit(bool forward) {
+    if (!searchHits_.active()) return;
+    const int before = searchHits_.position();
+    const search::ParagraphHit* hit = forward ? searchHits_.next() : searchHits_.previous();
+    const int now = searchHits_.position();
+    // Going round from one end to the other is said, once a hit has been shown.
+    QString note;
+    if (before >= 0 && forward && now < before) note = QStringLiteral(" (from the first again)");
+    if (before >= 0 && !forward && now > before) note = QStringLiteral(" (from the last again)");
+    ShowSearchHit(*hit, note);
+}
+
+void Form1::ShowSearchHit(const search::ParagraphHit& hit, const QString& note) {
+    const MessageStore& store = messageStore();
+    const search::HitPlace place = search::PlaceHit(store.displayLines, store.paragraphs, store.count, hit);
+    // The message heads the page; in a message longer than the page, the hit's row does.
+    int top = hit.entry;
+    if (place.line > 0 && place.line - hit.entry >= linesPerPage) top = place.line;
+    topLine = top;
+    PictureMessages->Cls();
+    DrawPage();
+    if (!TintHit(hit)) MarkFirstRow();
+    clickedLine = pPic4LineNoStartSelect;
+    LabelButtom->setCaption(QStringLiteral("Search hits: %1 of %2%3")
+                                .arg(searchHits_.position() + 1)
+                                .arg(searchHits_.size())
+                                .arg(note));
+}
+
+bool Form1::TintHit(const search::ParagraphHit& hit) {
+    const MessageStore& store = messageStore();
+    const search::HitPlace place = search::PlaceHit(store.displayLines, store.paragraphs, store.count, hit);
+    if (place.line < topLine || place.line > topLine + linesPerPage || place.length <= 0) return false;
+    const QString& line = store.line(place.line);
+    const CopyRuler ruler = CopyRulerFor(line);
+    const double left = ruler(line.left(place.column));
+    const double right = ruler(line.left(place.column + place.length));
+    twips::setGeometry(Shape1, kTextLeft + left, static_cast<double>(place.line - topLine) * lineHeight,
+                       right - left, lineHeight);
+    Shape1->show();
+    PlaceSelectionTools();
+    pPic4LineNoStartSelect = place.line;
+    pPic4LineNoEndSelect = place.line;
+    hitOnPage_ = hit;
+    return true;
+}
+
+void Form1::RedrawPageKeepingHit() {
+    const std::optional<search::ParagraphHit> hit = hitOnPage_;
+    DrawPage();
+    if (hit) TintHit(*hit);
+}
+
+void Form1::EndSearchHits() {
+    if (!searchHits_.active()) return;
+    searchHits_.clear();
+    LabelButtom->setCaption(readercontrols::statusCaption());
 }

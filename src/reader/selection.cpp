@@ -72,6 +72,7 @@ void Form1::wireSelection() {
 }
 
 void Form1::HideSelection() {
+    hitOnPage_.reset();
     Shape1->hide();
     ImageCopy->hide();
     ImageHandout->hide();

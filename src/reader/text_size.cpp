@@ -80,7 +80,7 @@ void applySize(Form1& f, int k) {
     f.fontSize = kSizes[k].points;
     f.PictureMessages->setFontSize(f.fontSize);
     f.MeasureLines();
-    f.DrawPage(); // the top line stays: the same line heads the page under the new measures
+    f.RedrawPageKeepingHit(); // the top line stays: the same line heads the page under the new measures
 }
 
 // Puts the check mark beside label k, centred on the height of the first label.

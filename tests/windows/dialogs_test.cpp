@@ -14,6 +14,7 @@ class DialogsTest : public QObject {
 private slots:
     void eachButtonOfEachBoxGivesItsAnswer();
     void aBoxClosedWithEscapeGivesTheSafeAnswer();
+    void enterPressesTheDefaultButton();
 };
 
 namespace {
@@ -22,7 +23,8 @@ using dialogs::Answer;
 using dialogs::Buttons;
 
 // Shows a real box through the seam and, once it is up, lets `act` work on it as the user.
-Answer showAndAct(Buttons buttons, const std::function<void(QMessageBox*)>& act) {
+Answer showAndAct(Buttons buttons, const std::function<void(QMessageBox*)>& act,
+                  std::optional<Answer> defaultAnswer = std::nullopt) {
     const dialogs::Handlers previous = dialogs::handlers();
     dialogs::setHandlers({}, {}); // the real boxes
     bool acted = false;
@@ -35,7 +37,8 @@ Answer showAndAct(Buttons buttons, const std::function<void(QMessageBox*)>& act)
         act(box);
         acted = true;
     });
-    const Answer answer = dialogs::messageBox(QStringLiteral("Question?"), buttons);
+    const Answer answer = dialogs::messageBox(QStringLiteral("Question?"), buttons, dialogs::Icon::Question,
+                                              QString(), defaultAnswer);
     dialogs::setHandlers(previous.messages, previous.inputs);
     if (!acted) QTest::qFail("the box was never shown", __FILE__, __LINE__);
     return answer;
@@ -84,6 +87,25 @@ void DialogsTest::aBoxClosedWithEscapeGivesTheSafeAnswer() {
     for (const Case& c : cases) {
         const Answer answer =
             showAndAct(c.buttons, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QCOMPARE(static_cast<int>(answer), static_cast<int>(c.answer));
+    }
+}
+
+void DialogsTest::enterPressesTheDefaultButton() {
+    struct Case {
+        Buttons buttons;
+        std::optional<Answer> defaultAnswer;
+        Answer answer;
+    } cases[] = {
+        {Buttons::YesNo, Answer::No, Answer::No},
+        {Buttons::YesNo, Answer::Yes, Answer::Yes},
+        {Buttons::OkCancel, Answer::Cancel, Answer::Cancel},
+        {Buttons::YesNoCancel, Answer::No, Answer::No},
+        {Buttons::Ok, std::nullopt, Answer::Ok},
+    };
+    for (const Case& c : cases) {
+        const Answer answer = showAndAct(
+            c.buttons, [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, c.defaultAnswer);
         QCOMPARE(static_cast<int>(answer), static_cast<int>(c.answer));
     }
 }

@@ -32,7 +32,7 @@ void click(QWidget* w) {
 }
 
 // Types a search text into the box, replacing what it held, and clicks the search button.
-void search(Form1* f, const QString& text) {
+void runSearch(Form1* f, const QString& text) {
     f->Text1->selectAll();
     QTest::keyClick(f->Text1, Qt::Key_Delete);
     QTest::keyClicks(f->Text1, text);
@@ -143,7 +143,7 @@ void SearchPanelTest::aSearchShowsEveryMatchingMessageAndRecordsTheText() {
     const int expected = paragraphsHolding(QStringLiteral("paix"));
     QVERIFY(expected > 1);
     dialogs_->expectMessage(dialogs::Answer::No);
-    search(f, QStringLiteral("PAIX"));
+    runSearch(f, QStringLiteral("PAIX"));
 
     QCOMPARE(dialogs_->messages.size(), 1);
     QCOMPARE(dialogs_->messages[0].text,
@@ -167,16 +167,16 @@ void SearchPanelTest::aSearchShowsEveryMatchingMessageAndRecordsTheText() {
 
     // The same text again leaves the history as it is; other capitals add a line.
     dialogs_->expectMessage(dialogs::Answer::No);
-    search(f, QStringLiteral("PAIX"));
+    runSearch(f, QStringLiteral("PAIX"));
     dialogs_->expectMessage(dialogs::Answer::No);
-    search(f, QStringLiteral("paix"));
+    runSearch(f, QStringLiteral("paix"));
     QCOMPARE(f->Text2->toPlainText(), QStringLiteral("PAIX\npaix\n"));
     QCOMPARE(viewer::viewerWindow(), w);
 }
 
 void SearchPanelTest::aTextFoundNowhereIsSaidAndStillRecorded() {
     dialogs_->expectMessage(dialogs::Answer::Ok);
-    search(f, QStringLiteral("introuvable xyz"));
+    runSearch(f, QStringLiteral("introuvable xyz"));
     QCOMPARE(dialogs_->messages.size(), 1);
     QCOMPARE(dialogs_->messages[0].text, QStringLiteral("No Match Found for your Search"));
     QVERIFY(bytesOf(file("SearchLog.html")).contains("Search Text Found in 0 Messages"));
@@ -187,7 +187,7 @@ void SearchPanelTest::aTextFoundNowhereIsSaidAndStillRecorded() {
 void SearchPanelTest::theSearchLogsCommandListsSavedLogs() {
     // No log saved yet: the message, and the "Search" caption turns black after a search.
     dialogs_->expectMessage(dialogs::Answer::No);
-    search(f, QStringLiteral("paix"));
+    runSearch(f, QStringLiteral("paix"));
     viewer::viewerWindow()->close();
     QVERIFY(f->searchLogFlag);
     dialogs_->expectMessage(dialogs::Answer::Ok);
@@ -201,7 +201,7 @@ void SearchPanelTest::theSearchLogsCommandListsSavedLogs() {
     // A saved log is listed.
     dialogs_->expectMessage(dialogs::Answer::Yes);
     dialogs_->expectInput(QStringLiteral("ma paix"));
-    search(f, QStringLiteral("paix"));
+    runSearch(f, QStringLiteral("paix"));
     QVERIFY(QFile::exists(file("SearchLogsKesv/ma paix.html")));
     viewer::viewerWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -215,7 +215,7 @@ void SearchPanelTest::theSearchLogsCommandListsSavedLogs() {
 void SearchPanelTest::theHistorySurvivesARestartAndAnEmptiedHistoryRemovesItsFile() {
     for (const char* text : {"paix", "Paix", "ai", "\"Ave\""}) {
         dialogs_->expectMessage(dialogs::Answer::No);
-        search(f, QString::fromLatin1(text));
+        runSearch(f, QString::fromLatin1(text));
     }
     QCOMPARE(f->Text2->toPlainText(), QStringLiteral("paix\nPaix\n\"Ave\"\n"));
     viewer::viewerWindow()->close();
@@ -247,7 +247,7 @@ void SearchPanelTest::aHistoryFileThatCannotBeReadIsLeftAlone() {
     // A history the user then changes replaces the file only when the user says so; here it cannot be
     // written there: the reason is shown at the end.
     dialogs_->expectMessage(dialogs::Answer::Ok);
-    search(f, QStringLiteral("introuvable xyz"));
+    runSearch(f, QStringLiteral("introuvable xyz"));
     dialogs_->expectMessage(dialogs::Answer::Yes);
     dialogs_->expectMessage(dialogs::Answer::Ok);
     reader_->restart();
@@ -282,7 +282,7 @@ void SearchPanelTest::doubleClickingAHitOpensItsMessageInTheReader() {
         if (store.paragraphs[i].contains(QStringLiteral("paix"), Qt::CaseInsensitive)) holding << i;
     QVERIFY(holding.size() > 2);
     dialogs_->expectMessage(dialogs::Answer::No);
-    search(f, QStringLiteral("paix"));
+    runSearch(f, QStringLiteral("paix"));
     const QByteArray page = bytesOf(file("SearchLog.html"));
     f->searchLogFlag = true;
 
@@ -299,10 +299,13 @@ void SearchPanelTest::doubleClickingAHitOpensItsMessageInTheReader() {
     b->ensureCursorVisible();
     QTest::mouseDClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, b->cursorRect(hit).center());
 
+    // The message heads the page; the row holding the hit is the selection.
     QCOMPARE(f->topLine, holding[2]);
-    QCOMPARE(f->pPic4LineNoStartSelect, holding[2]);
+    const int selected = f->pPic4LineNoStartSelect;
+    QVERIFY(store.line(selected).contains(QStringLiteral("paix"), Qt::CaseInsensitive));
+    QVERIFY(selected >= holding[2] && (selected == holding[2] || store.paragraphs[selected].isEmpty()));
     QVERIFY(!f->Shape1->isHidden());
-    QCOMPARE(twips::top(f->Shape1), 0.0);
+    QCOMPARE(twips::top(f->Shape1), static_cast<double>((selected - holding[2]) * f->lineHeight));
     QVERIFY(f->searchLogFlag); // the search stays the current one
     QCOMPARE(bytesOf(file("SearchLog.html")), page);
 

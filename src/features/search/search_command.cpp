@@ -59,8 +59,9 @@ QString saveAsSearchLog(const QString& text) {
 
 namespace search {
 
-SearchRun WriteSearchPage(const QString& text, const QStringList& paragraphs, int count) {
-    const SearchPage page = BuildSearchPage(text, paragraphs, count);
+namespace {
+
+SearchRun writePage(SearchPage page) {
     QString error;
     if (!textfile::writeScratchBytes(searchPagePath(), page.bytes, &error)) {
         dialogs::messageBox(QStringLiteral("The search could not be written to the file\n%1\n\n%2")
@@ -68,7 +69,32 @@ SearchRun WriteSearchPage(const QString& text, const QStringList& paragraphs, in
                             dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("Search"));
         return {};
     }
-    return {true, page.matches};
+    return {true, page.matches, std::move(page.hits)};
+}
+
+} // namespace
+
+SearchRun WriteSearchPage(const QString& text, const QStringList& paragraphs, int count) {
+    return writePage(BuildSearchPage(text, paragraphs, count));
+}
+
+SearchRun OfferAccentFreeSearch(const QString& text, const QStringList& paragraphs, int count, bool* asked) {
+    *asked = false;
+    SearchPage page = BuildFoldedSearchPage(text, paragraphs, count);
+    if (page.matches == 0) return {};
+    const ParagraphHit& first = page.hits.front();
+    const QString example = paragraphs[first.entry].mid(first.start, first.length);
+    const QString found = page.matches == 1
+                              ? QStringLiteral("1 message contains \"%1\"").arg(text)
+                              : QStringLiteral("%1 messages contain \"%2\"").arg(page.matches).arg(text);
+    *asked = true;
+    const dialogs::Answer answer = dialogs::messageBox(
+        QStringLiteral("No Match Found for your Search.\n\n%1 when accents are ignored (for example \"%2\"). "
+                       "Show them?")
+            .arg(found, example),
+        dialogs::Buttons::YesNo, dialogs::Icon::Question, QString(), dialogs::Answer::No);
+    if (answer != dialogs::Answer::Yes) return {};
+    return writePage(std::move(page));
 }
 
 void PresentSearchPage(const QString& text, int matches) {

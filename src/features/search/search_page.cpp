@@ -1,5 +1,6 @@
 #include "features/search/search_page.h"
 
+#include "features/search/search_fold.h"
 #include "platform/code_page.h"
 
 #include <algorithm>
@@ -100,16 +101,12 @@ void line(QByteArray* out, QStringView text) {
     *out += "\r\n";
 }
 
-} // namespace
-
-namespace search {
-
-qsizetype FindIgnoringCase(const QString& paragraph, const QString& text) {
-    return findLowered(paragraph, lowered(text));
-}
-
-SearchPage BuildSearchPage(const QString& text, const QStringList& paragraphs, int count) {
-    SearchPage page;
+// The page: its heading with the search text, every paragraph in which `find` gives a first hit (its
+// start, or -1, and its length) with that hit marked, and the count at the end.
+template <typename Find>
+search::SearchPage buildPage(const QString& text, const QStringList& paragraphs, int count,
+                             const Find& find) {
+    search::SearchPage page;
     QByteArray& out = page.bytes;
     line(&out, u"<html>");
     line(&out, u"<head>");
@@ -124,14 +121,13 @@ SearchPage BuildSearchPage(const QString& text, const QStringList& paragraphs, i
     line(&out, u"</font></b></p>");
     line(&out, u"<p></p>");
 
-    const std::u16string wanted = lowered(text);
     const qsizetype last = std::min<qsizetype>(count, paragraphs.size() - 1);
-    const qsizetype length = text.size();
     for (qsizetype i = 1; i <= last; ++i) {
         const QStringView paragraph = paragraphs[i];
-        const qsizetype at = findLowered(paragraph, wanted);
+        const auto [at, length] = find(paragraph);
         if (at < 0) continue;
         ++page.matches;
+        page.hits.push_back({static_cast<int>(i), at, length});
         append(&out, paragraph.left(at), Markup::Escape);
         append(&out, u"<font color=\"#FF0000\"><b>");
         append(&out, paragraph.mid(at, length), Markup::Escape);
@@ -146,6 +142,30 @@ SearchPage BuildSearchPage(const QString& text, const QStringList& paragraphs, i
     line(&out, u"</body>");
     line(&out, u"</html>");
     return page;
+}
+
+} // namespace
+
+namespace search {
+
+qsizetype FindIgnoringCase(const QString& paragraph, const QString& text) {
+    return findLowered(paragraph, lowered(text));
+}
+
+SearchPage BuildSearchPage(const QString& text, const QStringList& paragraphs, int count) {
+    const std::u16string wanted = lowered(text);
+    const qsizetype length = text.size();
+    return buildPage(text, paragraphs, count, [&](QStringView paragraph) -> std::pair<qsizetype, qsizetype> {
+        return {findLowered(paragraph, wanted), length};
+    });
+}
+
+SearchPage BuildFoldedSearchPage(const QString& text, const QStringList& paragraphs, int count) {
+    AccentFinder finder(text);
+    return buildPage(text, paragraphs, count, [&](QStringView paragraph) -> std::pair<qsizetype, qsizetype> {
+        const Hit hit = finder.find(paragraph);
+        return {hit.start, hit.length};
+    });
 }
 
 int FindShownParagraph(const QString& shown, const QStringList& paragraphs, int count) {

@@ -5,11 +5,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace search {
 
+// The first hit in one paragraph: its entry in the paragraph table and its place in the paragraph.
+struct ParagraphHit {
+    int entry = 0;
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+
 struct SearchPage {
-    QByteArray bytes; // the whole page: Windows-1252, CR LF after every line
-    int matches = 0;  // paragraphs that hold the text
+    QByteArray bytes;               // the whole page: Windows-1252, CR LF after every line
+    int matches = 0;                // paragraphs that hold the text
+    std::vector<ParagraphHit> hits; // one for each of those paragraphs, in the order of the text
 };
 
 // Where the text first occurs in the paragraph, both lower-cased for the comparison (0-based), or -1.
@@ -21,6 +31,10 @@ qsizetype FindIgnoringCase(const QString& paragraph, const QString& text);
 // so that what was found shows as it stands; a character outside Windows-1252 is written as a numeric
 // character reference.
 SearchPage BuildSearchPage(const QString& text, const QStringList& paragraphs, int count);
+
+// The same page for the paragraphs that hold the text when accents, ligatures and letter case are
+// ignored (see search_fold.h); each marks its first hit in the paragraph's own letters.
+SearchPage BuildFoldedSearchPage(const QString& text, const QStringList& paragraphs, int count);
 
 // The entry of the paragraph table (1 to `count`) whose paragraph a search page shows as `shown`, or 0.
 // A page shows a paragraph with its runs of white space (spaces, TABs, line feeds) as one space and
