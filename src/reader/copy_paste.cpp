@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -103,10 +104,11 @@ CopyRuler Form1::CopyRulerFor(const QString& line) {
     font.setItalic(false);
     font.setBold(vbmath::isYearLine(line));
     LabelFontSize->setLabelFont(font);
-    return [this](const QString& caption) {
+    // The label's own metrics, as its caption would be measured, without setting the caption for every
+    // width: a copy measures a line a dozen times.
+    return [metrics = QFontMetrics(LabelFontSize->font())](const QString& caption) {
         // Measured as the page draws it: a control character takes no room there.
-        LabelFontSize->setCaption(pagetext::printable(caption));
-        return LabelFontSize->widthTwips();
+        return twips::fromPixelsX(metrics.horizontalAdvance(pagetext::printable(caption)));
     };
 }
 

@@ -106,11 +106,11 @@ const std::string kSmallText = " \r\n"
 } // namespace
 
 TEST(ExportWriter, HtmlPageOfASmallCollectionByteForByte) {
-    EXPECT_EQ(FileBytes(HtmlLines(smallTable(), 17, kTitle)), bytes(kSmallHtml));
+    EXPECT_EQ(HtmlBytes(smallTable(), 17, kTitle), bytes(kSmallHtml));
 }
 
 TEST(ExportWriter, TextFileOfASmallCollectionByteForByte) {
-    EXPECT_EQ(FileBytes(TextLines(smallTable(), 17, kTitle)), bytes(kSmallText));
+    EXPECT_EQ(TextBytes(smallTable(), 17, kTitle), bytes(kSmallText));
 }
 
 // Where the walk starts and stops: only entries 1 to count are read, a last paragraph of one display
@@ -122,18 +122,18 @@ TEST(ExportWriter, TheWalkReadsEntriesOneToTheCount) {
                             QString(),
                             QStringLiteral("Un message."),
                             QStringLiteral("after the count")};
-    EXPECT_EQ(FileBytes(HtmlLines(table, 4, kTitle)),
+    EXPECT_EQ(HtmlBytes(table, 4, kTitle),
               bytes(kHtmlHead + kHr + kP + "<b><font color=\"#000051\">1990</font></b></p>\r\n" + kHr + kP +
                     "<font color=\"#000051\">Un message.</font></p>\r\n</body>\r\n</html>\r\n"));
-    EXPECT_EQ(FileBytes(TextLines(table, 4, kTitle)),
+    EXPECT_EQ(TextBytes(table, 4, kTitle),
               bytes(" \r\nKestrava - Messages de la Sainte Vierge au Monde\r\n \r\n\r\n1990\r\n" + kRule +
                     "\r\nUn message.\r\n" + kRule));
     // No entries at all: the head and the end only.
-    EXPECT_EQ(FileBytes(HtmlLines(table, 0, kTitle)), bytes(kHtmlHead + "</body>\r\n</html>\r\n"));
-    EXPECT_EQ(FileBytes(TextLines(table, 0, kTitle)),
+    EXPECT_EQ(HtmlBytes(table, 0, kTitle), bytes(kHtmlHead + "</body>\r\n</html>\r\n"));
+    EXPECT_EQ(TextBytes(table, 0, kTitle),
               bytes(" \r\nKestrava - Messages de la Sainte Vierge au Monde\r\n \r\n" + kRule));
     // A count past the end of the table reads the missing entries as empty.
-    EXPECT_EQ(TextLines(table.mid(0, 5), 9, kTitle), TextLines(table.mid(0, 5) << QString(), 5, kTitle));
+    EXPECT_EQ(TextBytes(table.mid(0, 5), 9, kTitle), TextBytes(table.mid(0, 5) << QString(), 5, kTitle));
 }
 
 // A paragraph of exactly four characters that begins with a number above 0 is a year heading; any
@@ -146,22 +146,21 @@ TEST(ExportWriter, YearHeadingsAreTheFourCharacterNumbers) {
                  {"20011", false}, {"200", false}, {"2001 janvier", false}};
     for (const Case& c : cases) {
         const QString p = QString::fromLatin1(c.paragraph);
-        const QStringList html = HtmlLines({QString(), p}, 1, kTitle);
-        const QString written = html.at(8);
-        EXPECT_EQ(written.contains(QStringLiteral("<b>")), c.year) << c.paragraph;
-        const QStringList text = TextLines({QString(), p}, 1, kTitle);
-        EXPECT_EQ(text.size(), c.year ? 6 : 5) << c.paragraph;
-        EXPECT_EQ(text.at(3), p);
+        const QList<QByteArray> html = HtmlBytes({QString(), p}, 1, kTitle).split('\n');
+        const QByteArray written = html.at(8);
+        EXPECT_EQ(written.contains("<b>"), c.year) << c.paragraph;
+        const QList<QByteArray> text = TextBytes({QString(), p}, 1, kTitle).split('\n');
+        EXPECT_EQ(text.size(), c.year ? 7 : 6) << c.paragraph; // after the last CR LF, nothing
+        EXPECT_EQ(text.at(3), p.toLatin1() + '\r');
     }
 }
 
 TEST(ExportWriter, MarkupCharactersOfTheTextAreEscapedInThePageOnly) {
     const QStringList table{QString(), QStringLiteral("Paix & joie <toujours> \"ici\"")};
-    EXPECT_EQ(
-        HtmlLines(table, 1, kTitle).at(8),
-        QString::fromStdString(kP) +
-            QStringLiteral("<font color=\"#000051\">Paix &amp; joie &lt;toujours&gt; \"ici\"</font></p>"));
-    EXPECT_EQ(TextLines(table, 1, kTitle).at(3), table.at(1));
+    EXPECT_EQ(HtmlBytes(table, 1, kTitle).split('\n').at(8),
+              QByteArray::fromStdString(kP) +
+                  "<font color=\"#000051\">Paix &amp; joie &lt;toujours&gt; \"ici\"</font></p>\r");
+    EXPECT_EQ(TextBytes(table, 1, kTitle).split('\n').at(3), table.at(1).toLatin1() + '\r');
 }
 
 TEST(ExportWriter, WritesTheFilesWholeAndTheSameEachTime) {

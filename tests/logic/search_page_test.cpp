@@ -133,9 +133,26 @@ TEST(SearchPage, FindsTheFirstPositionIgnoringCase) {
         const char16_t* text;
         qsizetype at;
     } cases[] = {
-        {u"abc", u"B", 1},   {u"ABCabc", u"cA", 2}, {u"aaab", u"aab", 1},
-        {u"", u"a", -1},     {u"ab", u"abc", -1},   {u"Œuvre", u"œU", 0},
-        {u"ŠŽŸ", u"šžÿ", 0}, {u"façade", u"Ç", 2},  {u"x y", u"x  y", -1},
+        {u"abc", u"B", 1},
+        {u"ABCabc", u"cA", 2},
+        {u"aaab", u"aab", 1},
+        {u"", u"a", -1},
+        {u"ab", u"abc", -1},
+        {u"Œuvre", u"œU", 0},
+        {u"ŠŽŸ", u"šžÿ", 0},
+        {u"façade", u"Ç", 2},
+        {u"x y", u"x  y", -1},
+        // The scan moves on by more than one character where it can; none of these may be jumped over.
+        {u"abcabd", u"abd", 3},
+        {u"aaaaab", u"aab", 3},
+        {u"ababab", u"bab", 1},
+        {u"xxxPAIX", u"paix", 3},
+        {u"xœœy", u"œY", 2},
+        {u"œa œb", u"œB", 3},
+        {u"a’b’c", u"’C", 3},
+        {u"la paix; la PAIX", u"a pa", 1},
+        {u"", u"", -1},
+        {u"abc", u"", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FindIgnoringCase(QString::fromUtf16(c.paragraph), QString::fromUtf16(c.text)), c.at);

@@ -6,11 +6,12 @@
 
 namespace {
 
-const QString kParagraphStyle = QStringLiteral("<p style=\"margin-top: 0.1pt; margin-bottom: 0.1pt\">");
-const QString kTextRule = QStringLiteral("______________________________");
+const QStringView kParagraphStyle = u"<p style=\"margin-top: 0.1pt; margin-bottom: 0.1pt\">";
+const QStringView kTextRule = u"______________________________";
 
-QString paragraphAt(const QStringList& paragraphs, int i) {
-    return i >= 0 && i < paragraphs.size() ? paragraphs.at(i) : QString();
+const QString& paragraphAt(const QStringList& paragraphs, int i) {
+    static const QString empty;
+    return i >= 0 && i < paragraphs.size() ? paragraphs.at(i) : empty;
 }
 
 // The walk both exports share: visit(P) for every entry that writes something. An entry writes when it
@@ -19,84 +20,105 @@ QString paragraphAt(const QStringList& paragraphs, int i) {
 template <typename Visit> void walkParagraphs(const QStringList& paragraphs, int count, Visit visit) {
     int run = 0;
     for (int i = 1; i <= count; ++i) {
-        const QString p = paragraphAt(paragraphs, i);
+        const QString& p = paragraphAt(paragraphs, i);
         run = p.isEmpty() ? run + 1 : 1;
         if (run > 2) continue;
         visit(p);
     }
 }
 
-QString escapeHtml(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'&')
-            out += QStringLiteral("&amp;");
-        else if (c == u'<')
-            out += QStringLiteral("&lt;");
-        else if (c == u'>')
-            out += QStringLiteral("&gt;");
-        else
-            out += c;
+// Bytes of the file, encoded once, straight from the text: no line is built in between.
+class FileWriter {
+public:
+    explicit FileWriter(qsizetype expected) { bytes_.reserve(expected); }
+    FileWriter& operator<<(QStringView text) {
+        cp1252::appendEncoded(&bytes_, text);
+        return *this;
     }
-    return out;
+    FileWriter& operator<<(const char* ascii) {
+        bytes_ += ascii;
+        return *this;
+    }
+    // The text with &, < and > as entities.
+    FileWriter& escaped(QStringView text) {
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char* entity = text[i] == u'&'   ? "&amp;"
+                                 : text[i] == u'<' ? "&lt;"
+                                 : text[i] == u'>' ? "&gt;"
+                                                   : nullptr;
+            if (!entity) continue;
+            *this << text.sliced(from, i - from) << entity;
+            from = i + 1;
+        }
+        return *this << text.sliced(from);
+    }
+    FileWriter& endLine() { return *this << "\r\n"; }
+    QByteArray take() { return std::move(bytes_); }
+
+private:
+    QByteArray bytes_;
+};
+
+// Room for the text of the paragraphs and what each line adds to it.
+qsizetype expectedSize(const QStringList& paragraphs, int count, qsizetype perParagraph) {
+    qsizetype size = 1024;
+    for (int i = 1; i <= count && i < paragraphs.size(); ++i)
+        size += paragraphs.at(i).size() + perParagraph;
+    return size;
 }
 
 } // namespace
 
 namespace exportfile {
 
-QStringList HtmlLines(const QStringList& paragraphs, int count, const QString& title) {
-    const QString t = escapeHtml(title);
-    QStringList lines{
-        QStringLiteral("<html>"),
-        QStringLiteral("<head>"),
-        QStringLiteral("<title>") + t + QStringLiteral("</title>"),
-        QStringLiteral("</head>"),
-        QStringLiteral("<body bgcolor=\"#E0F1FF\">"),
-        kParagraphStyle + QStringLiteral("&nbsp;</p>"),
-        QStringLiteral("<p align=\"center\"style=\"margin-top: 0.1pt; margin-bottom: 0.1pt\">"
-                       "<font color=\"#000051\"><font size=\"5\">") +
-            t + QStringLiteral("</font></p>"),
-        QStringLiteral("&nbsp;"),
-    };
-    walkParagraphs(paragraphs, count, [&lines](const QString& p) {
-        if (vbmath::isYearLine(p))
-            lines.append(kParagraphStyle + QStringLiteral("<b><font color=\"#000051\">") + escapeHtml(p) +
-                         QStringLiteral("</font></b></p>"));
-        else if (!p.isEmpty())
-            lines.append(kParagraphStyle + QStringLiteral("<font color=\"#000051\">") + escapeHtml(p) +
-                         QStringLiteral("</font></p>"));
-        else
-            lines.append(QStringLiteral("<hr color=\"#C7C4EE\">"));
+QByteArray HtmlBytes(const QStringList& paragraphs, int count, const QString& title) {
+    FileWriter out(expectedSize(paragraphs, count, 90));
+    (out << "<html>").endLine() << "<head>";
+    out.endLine() << "<title>";
+    out.escaped(title) << "</title>";
+    (out.endLine() << "</head>").endLine() << "<body bgcolor=\"#E0F1FF\">";
+    (out.endLine() << kParagraphStyle << "&nbsp;</p>").endLine();
+    out << "<p align=\"center\"style=\"margin-top: 0.1pt; margin-bottom: 0.1pt\">"
+           "<font color=\"#000051\"><font size=\"5\">";
+    out.escaped(title) << "</font></p>";
+    (out.endLine() << "&nbsp;").endLine();
+    walkParagraphs(paragraphs, count, [&out](const QString& p) {
+        if (vbmath::isYearLine(p)) {
+            out << kParagraphStyle << "<b><font color=\"#000051\">";
+            out.escaped(p) << "</font></b></p>";
+        } else if (!p.isEmpty()) {
+            out << kParagraphStyle << "<font color=\"#000051\">";
+            out.escaped(p) << "</font></p>";
+        } else {
+            out << "<hr color=\"#C7C4EE\">";
+        }
+        out.endLine();
     });
-    lines.append(QStringLiteral("</body>"));
-    lines.append(QStringLiteral("</html>"));
-    return lines;
+    ((out << "</body>").endLine() << "</html>").endLine();
+    return out.take();
 }
 
-QStringList TextLines(const QStringList& paragraphs, int count, const QString& title) {
-    QStringList lines{QStringLiteral(" "), title, QStringLiteral(" ")};
-    walkParagraphs(paragraphs, count, [&lines](const QString& p) {
-        lines.append(p);
-        if (vbmath::isYearLine(p)) lines.append(kTextRule);
+QByteArray TextBytes(const QStringList& paragraphs, int count, const QString& title) {
+    FileWriter out(expectedSize(paragraphs, count, 4));
+    ((out << " ").endLine() << title).endLine() << " ";
+    out.endLine();
+    walkParagraphs(paragraphs, count, [&out](const QString& p) {
+        (out << p).endLine();
+        if (vbmath::isYearLine(p)) (out << kTextRule).endLine();
     });
-    lines.append(kTextRule);
-    return lines;
-}
-
-QByteArray FileBytes(const QStringList& lines) {
-    return textfile::joinLinesCrLf(lines);
+    (out << kTextRule).endLine();
+    return out.take();
 }
 
 bool WriteHtmlExport(const QString& path, const QStringList& paragraphs, int count, const QString& title,
                      QString* error) {
-    return textfile::writeBytes(path, FileBytes(HtmlLines(paragraphs, count, title)), error);
+    return textfile::writeBytes(path, HtmlBytes(paragraphs, count, title), error);
 }
 
 bool WriteTextExport(const QString& path, const QStringList& paragraphs, int count, const QString& title,
                      QString* error) {
-    return textfile::writeBytes(path, FileBytes(TextLines(paragraphs, count, title)), error);
+    return textfile::writeBytes(path, TextBytes(paragraphs, count, title), error);
 }
 
 QString SavedMessage(const QString& shownPath) {

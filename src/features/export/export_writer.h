@@ -14,16 +14,13 @@ namespace exportfile {
 inline const QString kHtmlFileName = QStringLiteral("KesvMessages.html");
 inline const QString kTextFileName = QStringLiteral("KesvMessages.txt");
 
-// The page's lines for paragraphs 1 to count (entry 0 is never used; entries past the end of the table
+// The page's bytes for paragraphs 1 to count (entry 0 is never used; entries past the end of the table
 // read as empty). title heads the page. &, < and > of the text are written as entities, so that no
 // message text is read as markup.
-QStringList HtmlLines(const QStringList& paragraphs, int count, const QString& title);
+QByteArray HtmlBytes(const QStringList& paragraphs, int count, const QString& title);
 
-// The text file's lines, built by the same walk.
-QStringList TextLines(const QStringList& paragraphs, int count, const QString& title);
-
-// Lines as the file's bytes: Windows-1252, each line followed by CR LF.
-QByteArray FileBytes(const QStringList& lines);
+// The text file's bytes, built by the same walk.
+QByteArray TextBytes(const QStringList& paragraphs, int count, const QString& title);
 
 // Write the page or the text file whole and safely: a half-written file never replaces the old one.
 // False with *error (the reason, without the file name) when the file cannot be written.

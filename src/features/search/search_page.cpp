@@ -32,22 +32,50 @@ std::u16string lowered(QStringView text) {
     return out;
 }
 
-qsizetype findLowered(QStringView paragraph, const std::u16string& wanted) {
-    const qsizetype n = paragraph.size();
-    const auto m = static_cast<qsizetype>(wanted.size());
-    if (n == 0 || m > n) return -1;
-    if (m == 0) return 0;
-    const char16_t* p = paragraph.utf16();
-    const char16_t first = wanted[0];
-    for (qsizetype i = 0; i + m <= n; ++i) {
-        if (lower(p[i]) != first) continue;
-        qsizetype j = 1;
-        while (j < m && lower(p[i + j]) == wanted[static_cast<size_t>(j)])
-            ++j;
-        if (j == m) return i;
+// Finds a lower-cased text in paragraphs lower-cased on the fly, skipping ahead as Horspool's search
+// does: the character under the text's last letter tells how far the text can move on at once, so a
+// word of m letters looks at about one character in m of the collection.
+class LoweredFinder {
+public:
+    explicit LoweredFinder(std::u16string wanted) : wanted_(std::move(wanted)) {
+        const size_t m = wanted_.size();
+        shift_.fill(static_cast<qsizetype>(m));
+        for (size_t k = 0; k + 1 < m; ++k)
+            if (wanted_[k] < 256) shift_[wanted_[k]] = static_cast<qsizetype>(m - 1 - k);
     }
-    return -1;
-}
+
+    qsizetype find(QStringView paragraph) const {
+        const qsizetype n = paragraph.size();
+        const auto m = static_cast<qsizetype>(wanted_.size());
+        if (m == 0) return n == 0 ? -1 : 0;
+        if (n < m) return -1;
+        const char16_t* p = paragraph.utf16();
+        const char16_t last = wanted_[static_cast<size_t>(m - 1)];
+        for (qsizetype i = 0; i <= n - m;) {
+            const char16_t c = lower(p[i + m - 1]);
+            if (c == last) {
+                qsizetype j = 0;
+                while (j < m - 1 && lower(p[i + j]) == wanted_[static_cast<size_t>(j)])
+                    ++j;
+                if (j == m - 1) return i;
+            }
+            i += shiftFor(c);
+        }
+        return -1;
+    }
+
+private:
+    qsizetype shiftFor(char16_t c) const {
+        if (c < 256) return shift_[c];
+        const auto m = static_cast<qsizetype>(wanted_.size());
+        for (qsizetype k = m - 2; k >= 0; --k)
+            if (wanted_[static_cast<size_t>(k)] == c) return m - 1 - k;
+        return m;
+    }
+
+    std::u16string wanted_;
+    std::array<qsizetype, 256> shift_{};
+};
 
 enum class Markup { Keep, Escape };
 
@@ -149,14 +177,14 @@ search::SearchPage buildPage(const QString& text, const QStringList& paragraphs,
 namespace search {
 
 qsizetype FindIgnoringCase(const QString& paragraph, const QString& text) {
-    return findLowered(paragraph, lowered(text));
+    return LoweredFinder(lowered(text)).find(paragraph);
 }
 
 SearchPage BuildSearchPage(const QString& text, const QStringList& paragraphs, int count) {
-    const std::u16string wanted = lowered(text);
+    const LoweredFinder finder(lowered(text));
     const qsizetype length = text.size();
     return buildPage(text, paragraphs, count, [&](QStringView paragraph) -> std::pair<qsizetype, qsizetype> {
-        return {findLowered(paragraph, wanted), length};
+        return {finder.find(paragraph), length};
     });
 }
 
