@@ -8,6 +8,7 @@
 #include "features/search/search_page.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
+#include "platform/code_page.h"
 #include "platform/dialogs.h"
 #include "platform/picture_box.h"
 #include "platform/resources.h"
@@ -16,11 +17,17 @@
 #include "reader/reader_window.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -77,6 +84,38 @@ void DrawPageLarge1920x1080(benchmark::State& state) {
 }
 BENCHMARK(DrawPageLarge1920x1080)->Unit(benchmark::kMillisecond);
 
+// Its floor: QPainter drawing the same lines in the same font into an image of the page's size, row
+// under row, and nothing else (no background, no rules, no window).
+void drawLinesFloor(benchmark::State& state, QSize pageSize, int firstTop) {
+    const MessageStore& store = messageStore();
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(14);
+    const QFontMetrics metrics(font);
+    const int perPage = pageSize.height() / metrics.height();
+    QImage image(pageSize, QImage::Format_RGB32);
+    int top = firstTop;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(font);
+        for (int i = 0; i <= perPage && top + i <= store.count; ++i)
+            p.drawText(7, metrics.ascent() + i * metrics.height(), store.line(top + i));
+        p.end();
+        benchmark::DoNotOptimize(image.bits());
+        top = top % 1000 + 7;
+    }
+}
+
+void FloorDrawPageLarge1920x1080(benchmark::State& state) {
+    ReaderWithStore reader;
+    Form1& form = reader.form;
+    form.show();
+    form.resize(1920, 1080);
+    QApplication::processEvents();
+    drawLinesFloor(state, form.PictureMessages->size(), 1);
+}
+BENCHMARK(FloorDrawPageLarge1920x1080)->Unit(benchmark::kMillisecond);
+
 // The first redraw after the window is resized: the lines measured again and the page drawn, the window
 // going back and forth between a 1280 x 1024 and a full 1920 x 1080 screen at the largest text size.
 // The resize itself (placing the panels) is not counted; painting the page into the window is.
@@ -105,6 +144,34 @@ void ResizeRedraw(benchmark::State& state) {
     state.SetLabel(std::to_string(form.linesPerPage + 1) + " lines a page");
 }
 BENCHMARK(ResizeRedraw)->Unit(benchmark::kMillisecond);
+
+// Its floor: the same lines drawn into an image of the page's size at the larger of the two windows.
+void FloorResizeRedraw(benchmark::State& state) {
+    ReaderWithStore reader;
+    Form1& form = reader.form;
+    form.show();
+    form.resize(1920, 1080);
+    QApplication::processEvents();
+    drawLinesFloor(state, form.PictureMessages->size(), 500);
+}
+BENCHMARK(FloorResizeRedraw)->Unit(benchmark::kMillisecond);
+
+// The wrap in memory: the text taken from the program, decoded, cut into lines and wrapped, without the
+// message file the build goes through.
+void FloorStoreBuild(benchmark::State& state) {
+    QTemporaryDir dir;
+    appfolder::set(dir.path());
+    Form1 form;
+    QString error;
+    if (!BuildMessageStore(form, &error)) state.SkipWithError(qPrintable(error));
+    finishMessageStore(messageTempFile());
+    const int wrapWidth = static_cast<int>(form.LabelWidth->caption().size());
+    for (auto _ : state) {
+        const QStringList lines = cp1252::decode(resources::custom(101)).split(QStringLiteral("\r\n"));
+        benchmark::DoNotOptimize(buildStoreFromLines(lines, wrapWidth));
+    }
+}
+BENCHMARK(FloorStoreBuild)->Unit(benchmark::kMillisecond);
 
 // The store of the shipped text, built once for the benchmarks that read it.
 const MessageStore& shippedStore() {
@@ -142,6 +209,36 @@ void ExportText(benchmark::State& state) {
 }
 BENCHMARK(ExportText)->Unit(benchmark::kMillisecond);
 
+// The floor of an export: the same bytes put together from pieces made beforehand (one copy each) and
+// written with the same whole-file writer.
+void exportFloor(benchmark::State& state, const QByteArray& bytes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("floor.out"));
+    // Pieces of about a paragraph each, as the export puts them together.
+    QList<QByteArray> pieces;
+    for (qsizetype at = 0; at < bytes.size(); at += 400)
+        pieces.append(bytes.mid(at, 400));
+    for (auto _ : state) {
+        QByteArray out;
+        out.reserve(bytes.size());
+        for (const QByteArray& piece : pieces)
+            out += piece;
+        if (!textfile::writeBytes(path, out)) state.SkipWithError("not written");
+    }
+}
+
+void FloorExportHtml(benchmark::State& state) {
+    const MessageStore& store = shippedStore();
+    exportFloor(state, exportfile::HtmlBytes(store.paragraphs, store.count, resources::string(101)));
+}
+BENCHMARK(FloorExportHtml)->Unit(benchmark::kMillisecond);
+
+void FloorExportText(benchmark::State& state) {
+    const MessageStore& store = shippedStore();
+    exportFloor(state, exportfile::TextBytes(store.paragraphs, store.count, resources::string(101)));
+}
+BENCHMARK(FloorExportText)->Unit(benchmark::kMillisecond);
+
 // A copy of part of a line: the ruler finds the characters under a highlight that covers the whole of
 // the longest display line, at the largest text size.
 void PartialCopyLongestLine(benchmark::State& state) {
@@ -162,6 +259,39 @@ void PartialCopyLongestLine(benchmark::State& state) {
     state.SetLabel(std::to_string(longest.size()) + " characters");
 }
 BENCHMARK(PartialCopyLongestLine)->Unit(benchmark::kMillisecond);
+
+// Its floor: the same cut found by halving over the line's beginnings, measured with font metrics.
+void FloorPartialCopyLongestLine(benchmark::State& state) {
+    const MessageStore& store = shippedStore();
+    QString longest;
+    for (int i = 1; i <= store.count; ++i)
+        if (store.line(i).size() > longest.size()) longest = store.line(i);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(14);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(longest);
+    for (auto _ : state) {
+        // The first length that reaches the left edge, then the first that covers the width.
+        qsizetype lo = 0, hi = longest.size();
+        while (lo < hi) {
+            const qsizetype mid = (lo + hi) / 2;
+            if (metrics.horizontalAdvance(longest.left(mid)) >= 1)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        qsizetype lo2 = lo, hi2 = longest.size();
+        while (lo2 < hi2) {
+            const qsizetype mid = (lo2 + hi2) / 2;
+            if (metrics.horizontalAdvance(longest.left(mid)) >= width)
+                hi2 = mid;
+            else
+                lo2 = mid + 1;
+        }
+        benchmark::DoNotOptimize(longest.mid(lo, lo2 - lo));
+    }
+}
+BENCHMARK(FloorPartialCopyLongestLine)->Unit(benchmark::kMillisecond);
 
 // A handout of the longest message, composed in its window at the largest text size.
 void HandoutLongest(benchmark::State& state) {
@@ -260,6 +390,90 @@ void NextSearchHit(benchmark::State& state) {
     }
 }
 BENCHMARK(NextSearchHit)->Unit(benchmark::kMillisecond);
+
+// The floor of a search: a skipping scan (Horspool) over a lower-cased copy of the whole text made
+// beforehand, each paragraph's first hit taken; with the page, the same page's bytes written as the
+// search writes them.
+struct FoldedCollection {
+    std::u16string text;        // the paragraphs lower-cased, one after the other
+    std::vector<size_t> starts; // where each entry begins in text
+};
+FoldedCollection foldedCollection(const QStringList& paragraphs, int count) {
+    FoldedCollection c;
+    for (int i = 0; i <= count && i < paragraphs.size(); ++i) {
+        c.starts.push_back(c.text.size());
+        const QString lower = paragraphs.at(i).toLower();
+        c.text.append(lower.utf16(), lower.utf16() + lower.size());
+        c.text.push_back(u'\n');
+    }
+    c.starts.push_back(c.text.size());
+    return c;
+}
+
+int scanFloor(const FoldedCollection& c, const std::u16string& word) {
+    const std::boyer_moore_horspool_searcher searcher(word.begin(), word.end());
+    int found = 0;
+    auto from = c.text.begin();
+    while (true) {
+        const auto at = std::search(from, c.text.end(), searcher);
+        if (at == c.text.end()) break;
+        ++found;
+        // On to the next paragraph: only the first hit of each counts.
+        const auto entry = std::upper_bound(c.starts.begin(), c.starts.end(), size_t(at - c.text.begin()));
+        from = c.text.begin() + static_cast<std::ptrdiff_t>(*entry);
+    }
+    return found;
+}
+
+void FloorSearchPageOnly(benchmark::State& state, const char* word) {
+    const MessageStore& store = shippedStore();
+    const FoldedCollection c = foldedCollection(store.paragraphs, store.count);
+    const QString lower = QString::fromUtf8(word).toLower();
+    const std::u16string wanted(lower.utf16(), lower.utf16() + lower.size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scanFloor(c, wanted));
+}
+BENCHMARK_CAPTURE(FloorSearchPageOnly, FoundNowhere, "introuvable-xyz")->Unit(benchmark::kMillisecond);
+
+void FloorSearchWholeCollection(benchmark::State& state, const char* word) {
+    const MessageStore& store = shippedStore();
+    const FoldedCollection c = foldedCollection(store.paragraphs, store.count);
+    const QString text = QString::fromUtf8(word);
+    const QString lower = text.toLower();
+    const std::u16string wanted(lower.utf16(), lower.utf16() + lower.size());
+    const QByteArray page = search::BuildSearchPage(text, store.paragraphs, store.count).bytes;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("SearchLog.html"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(scanFloor(c, wanted));
+        if (!textfile::writeScratchBytes(path, page)) state.SkipWithError("not written");
+    }
+}
+BENCHMARK_CAPTURE(FloorSearchWholeCollection, CommonWord, "paix")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FloorSearchWholeCollection, FoundNowhere, "introuvable-xyz")->Unit(benchmark::kMillisecond);
+
+// A collection sixteen times the shipped one (its paragraphs over and over): the search with its page
+// written must still fit in one frame.
+void SearchSixteenTimesTheText(benchmark::State& state, const char* word) {
+    const MessageStore& store = shippedStore();
+    QStringList paragraphs{QString()};
+    for (int copy = 0; copy < 16; ++copy)
+        paragraphs.append(store.paragraphs.mid(1, store.count));
+    const int count = static_cast<int>(paragraphs.size()) - 1;
+    QTemporaryDir dir;
+    appfolder::set(dir.path());
+    const QString text = QString::fromUtf8(word);
+    search::SearchRun run;
+    dialogs::setHandlers([](const dialogs::MessageRequest&) { return dialogs::Answer::Ok; }, {});
+    for (auto _ : state) {
+        run = search::WriteSearchPage(text, paragraphs, count);
+        if (!run.written) state.SkipWithError("the page could not be written");
+    }
+    dialogs::setHandlers({}, {});
+    state.SetLabel(std::to_string(run.matches) + " messages");
+}
+BENCHMARK_CAPTURE(SearchSixteenTimesTheText, CommonWord, "paix")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchSixteenTimesTheText, FoundNowhere, "introuvable-xyz")->Unit(benchmark::kMillisecond);
 
 // The same searches without the file: the work of the search itself.
 void SearchPageOnly(benchmark::State& state, const char* word) {

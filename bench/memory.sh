@@ -49,6 +49,19 @@ client_geometry() {
   cw=$(awk '/Width:/ {print $2}' <<<"$info")
   ch=$(awk '/Height:/ {print $2}' <<<"$info")
 }
+# Whether window $1 fills the $2 (WIDTHxHEIGHT) screen, as a maximised window does (less the window
+# manager's title bar and borders); says so and fails the run when not: its figures would be for
+# another size than they claim.
+fills_screen() {
+  local info w h
+  info=$(xwininfo -id "$1")
+  w=$(awk '/Width:/ {print $2}' <<<"$info")
+  h=$(awk '/Height:/ {print $2}' <<<"$info")
+  if [ "${w:-0}" -ge $((${2%x*} - 20)) ] && [ "${h:-0}" -ge $((${2#*x} - 80)) ]; then return 0; fi
+  echo "  the window is ${w:-?}x${h:-?}, not maximised on the $2 screen: not measured" >&2
+  status=1
+  return 1
+}
 # Mouse to a point of the reader's client area, in pixels; or in twips (15 to a pixel).
 at() { xdotool mousemove $((cx + $1)) $((cy + $2)); }
 at_tw() { at $(($1 / 15)) $(($2 / 15)); }
@@ -156,6 +169,7 @@ resizes() {
   done
   wmctrl -i -r "$reader_id" -b add,maximized_vert,maximized_horz; pause 1
   client_geometry
+  fills_screen "$reader_id" "$size" || true
 }
 
 # Selects the message of 16 mars 1984 (page rows 6 to 19 at the small size): the selection tools show
@@ -211,6 +225,7 @@ measure_size() {
   wmctrl -i -r "$reader_id" -b add,maximized_vert,maximized_horz
   pause 1.5
   client_geometry
+  fills_screen "$reader_id" "$size" || { bench_stop; bench_display_stop; return; }
   local shown first=0 last=0 c
   shown=$(rss)
   stage "reader shown, maximised"
@@ -235,6 +250,7 @@ measure_size() {
   wmctrl -r "Kestrava bare window" -b add,maximized_vert,maximized_horz
   pause 1.5
   w=$(xdotool search --pid "$prog_pid" --name "Kestrava bare window" | tail -1)
+  fills_screen "$w" "$size" || { bench_stop; bench_display_stop; return; }
   xdotool windowactivate --sync "$w" 2>/dev/null
   xdotool key ctrl+End; pause 0.5; xdotool key ctrl+Home; pause 0.5
   bare_shown=$(rss)

@@ -1,38 +1,70 @@
 #!/usr/bin/env bash
-# Runs the benchmark binary and prints each figure beside its budget: the median of five repetitions of
-# the wall-clock time, with the CPU time beside it (a machine busy with other work shows a wall-clock
-# time well above the CPU time). Exits non-zero when a figure is over its budget. Arguments go to the
-# benchmark binary, e.g. --benchmark_filter=Search to run some of the benchmarks only.
+# Runs the benchmark binary and prints each figure beside its floor: the same kind of work done the
+# plainest way (QPainter drawing the same lines into an image of the page's size; a skipping scan over
+# a lower-cased copy of the text; the same bytes put together and written; the wrap in memory; the same
+# cut found with font metrics), measured in the same run. Figures and floors run alternated (random
+# interleaving, five repetitions each) so that a busy moment of the machine falls on both alike; the
+# median wall-clock time of each is printed, with the CPU time beside it. A figure with a floor is judged
+# by its ratio to it (at most 2x); a figure without one by its budget in milliseconds. Exits non-zero
+# when one is over. Arguments go to the benchmark binary, e.g. --benchmark_filter=Search.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset ci >/dev/null
 cmake --build --preset ci --target kestrava_bench -j"$(nproc)" >/dev/null
 out=$(QT_QPA_PLATFORM=offscreen build/ci/bin/kestrava_bench --benchmark_format=csv \
-  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@" 2>/dev/null)
-declare -A budget=([StoreBuild]=10 [DrawPageLarge1920x1080]=2 [ResizeRedraw]=4
-                  [PartialCopyLongestLine]=2 [ExportHtml]=10 [ExportText]=10 [HandoutLongest]=15
-                  [SearchWholeCollection/CommonWord]=2 [SearchWholeCollection/FoundNowhere]=2
-                  [SearchAccentsIgnored]=2 [NextSearchHit]=2)
-toMs='{ t = $1; if ($2 ~ /us/) t /= 1000; if ($2 ~ /ns/) t /= 1e6; printf "%.2f", t }'
-status=0
-printf '%-36s %10s %10s %8s\n' benchmark "wall (ms)" "cpu (ms)" budget
-while IFS=, read -r name iters real cpu unit rest; do
+  --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true "$@" 2>/dev/null)
+
+max_ratio=2
+# Figure -> its floor.
+declare -A floor=([StoreBuild]=FloorStoreBuild
+                  [DrawPageLarge1920x1080]=FloorDrawPageLarge1920x1080
+                  [ResizeRedraw]=FloorResizeRedraw
+                  [PartialCopyLongestLine]=FloorPartialCopyLongestLine
+                  [ExportHtml]=FloorExportHtml [ExportText]=FloorExportText
+                  [SearchWholeCollection/CommonWord]=FloorSearchWholeCollection/CommonWord
+                  [SearchWholeCollection/FoundNowhere]=FloorSearchWholeCollection/FoundNowhere
+                  [SearchPageOnly/FoundNowhere]=FloorSearchPageOnly/FoundNowhere
+                  [NextSearchHit]=FloorDrawPageLarge1920x1080)
+# Figures without a floor: a budget in milliseconds (a search of a text sixteen times larger, with its
+# page, within one frame at 60 Hz).
+declare -A budget=([HandoutLongest]=15 [SearchAccentsIgnored]=2
+                   [SearchSixteenTimesTheText/CommonWord]=16.7 [SearchSixteenTimesTheText/FoundNowhere]=16.7)
+
+toMs='{ t = $1; if ($2 ~ /us/) t /= 1000; if ($2 ~ /ns/) t /= 1e6; printf "%.3f", t }'
+declare -A wall cpu
+while IFS=, read -r name iters real used unit rest; do
   name=${name//\"/}
   [[ $name == *_median ]] || continue
   name=${name%_median}
-  [ -n "${budget[$name]:-}" ] || continue
-  wall=$(echo "$real $unit" | awk "$toMs")
-  used=$(echo "$cpu $unit" | awk "$toMs")
-  verdict=$(awk -v t="$wall" -v b="${budget[$name]}" 'BEGIN{ print (t<=b) ? "ok" : "OVER" }')
-  [ "$verdict" = ok ] || status=1
-  printf '%-36s %10s %10s %5s ms  %s\n' "$name" "$wall" "$used" "${budget[$name]}" "$verdict"
-  unset "budget[$name]"
+  wall[$name]=$(echo "$real $unit" | awk "$toMs")
+  cpu[$name]=$(echo "$used $unit" | awk "$toMs")
 done <<< "$out"
-# Every budget has its figure, unless the run was narrowed by a filter given on the command line.
-if [ $# -eq 0 ]; then
-  for name in "${!budget[@]}"; do
-    echo "$name: no figure" >&2
-    status=1
-  done
-fi
+
+status=0
+lines=()
+printf '%-38s %9s %9s   %-40s %9s %9s %7s\n' benchmark "wall (ms)" "cpu (ms)" floor "wall (ms)" "cpu (ms)" ratio
+for name in "${!floor[@]}"; do
+  f=${floor[$name]}
+  if [ -z "${wall[$name]:-}" ] || [ -z "${wall[$f]:-}" ]; then
+    [ $# -eq 0 ] && { echo "$name: no figure or no floor" >&2; status=1; }
+    continue
+  fi
+  ratio=$(awk -v a="${wall[$name]}" -v b="${wall[$f]}" 'BEGIN { printf "%.2f", a / b }')
+  verdict=$(awk -v r="$ratio" -v m="$max_ratio" 'BEGIN { print (r <= m) ? "ok" : "OVER" }')
+  [ "$verdict" = ok ] || status=1
+  lines+=("$(printf '%-38s %9s %9s   %-40s %9s %9s %6sx  %s' "$name" "${wall[$name]}" "${cpu[$name]}" "$f" \
+    "${wall[$f]}" "${cpu[$f]}" "$ratio" "$verdict")")
+done
+for name in "${!budget[@]}"; do
+  if [ -z "${wall[$name]:-}" ]; then
+    [ $# -eq 0 ] && { echo "$name: no figure" >&2; status=1; }
+    continue
+  fi
+  verdict=$(awk -v t="${wall[$name]}" -v b="${budget[$name]}" 'BEGIN { print (t <= b) ? "ok" : "OVER" }')
+  [ "$verdict" = ok ] || status=1
+  lines+=("$(printf '%-38s %9s %9s   budget %s ms  %s' "$name" "${wall[$name]}" "${cpu[$name]}" \
+    "${budget[$name]}" "$verdict")")
+done
+printf '%s\n' "${lines[@]}" | sort
 exit $status

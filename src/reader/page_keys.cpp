@@ -65,11 +65,13 @@ void Form1::StepTextSize(int direction) {
 
 bool Form1::pageKeyPress(QKeyEvent* e) {
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
-    if (e->matches(QKeySequence::ZoomIn) || (ctrl && e->key() == Qt::Key_Equal)) {
+    // Ctrl and the key that holds "+" (with or without Shift, as keyboards differ), or the keypad's.
+    if (e->matches(QKeySequence::ZoomIn) ||
+        (ctrl && (e->key() == Qt::Key_Equal || e->key() == Qt::Key_Plus))) {
         StepTextSize(+1);
         return true;
     }
-    if (e->matches(QKeySequence::ZoomOut)) {
+    if (e->matches(QKeySequence::ZoomOut) || (ctrl && e->key() == Qt::Key_Minus)) {
         StepTextSize(-1);
         return true;
     }

@@ -72,6 +72,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     wireScrollBar();
     wireYears();
     wireMenuBar();
+    createMenuKeys();
     wireTextSize();
     wireSelection();
     wireCopyPaste();

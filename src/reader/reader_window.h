@@ -320,6 +320,15 @@ private:
     void wireYears();
     void createMenuBar();
     void wireMenuBar();
+    // The menus from the keyboard (menu_keys.cpp).
+    friend class MenuKeys;
+    void createMenuKeys();
+    void OpenMenuFromKeyboard(int title);
+    void ToggleMenuFromKeyboard();
+    bool menuKeyPress(QKeyEvent* e); // any key while a menu is open; true when the menu took it
+    int litMenuRow() const;          // the open menu's lit row, or -1
+    void enterSizePanel();
+    int sizeRowFromKeys_ = -1; // the Text Size panel's lit row while the keys are in it
     void wireMenuRows();
     void createTextSize();
     void wireTextSize();

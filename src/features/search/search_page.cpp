@@ -79,48 +79,62 @@ private:
 
 enum class Markup { Keep, Escape };
 
-// A character written as its own byte: ASCII and Latin-1's letters, which Windows-1252 keeps in place.
-inline bool isPlain(char16_t c, Markup markup) {
-    if (markup == Markup::Escape && (c == u'&' || c == u'<' || c == u'>')) return false;
-    return c < 0x80 || (c >= 0xA0 && c <= 0xFF);
+// The characters written as their own byte: ASCII and Latin-1's letters, which Windows-1252 keeps in
+// place; with markup escaped, not &, < and >.
+struct PlainTable {
+    std::array<bool, 256> kept{};
+    std::array<bool, 256> escaped{};
+    PlainTable() {
+        for (int c = 0; c < 256; ++c) {
+            kept[c] = c < 0x80 || c >= 0xA0;
+            escaped[c] = kept[c] && c != '&' && c != '<' && c != '>';
+        }
+    }
+};
+const PlainTable kPlain;
+
+// One character that is not written as its own byte: an entity, its Windows-1252 byte, or a numeric
+// character reference. Returns how many characters of s it took (two for a surrogate pair).
+qsizetype appendSpecial(QByteArray* out, const char16_t* s, qsizetype i, qsizetype n) {
+    const char16_t c = s[i];
+    if (c == u'&') {
+        *out += "&amp;";
+    } else if (c == u'<') {
+        *out += "&lt;";
+    } else if (c == u'>') {
+        *out += "&gt;";
+    } else {
+        char32_t code = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+            *out += "&#" + QByteArray::number(static_cast<uint>(QChar::surrogateToUcs4(c, s[i + 1]))) + ';';
+            return 2;
+        }
+        const QChar one(c);
+        if (cp1252::canEncode(QString(one)))
+            *out += cp1252::encode(QString(one));
+        else
+            *out += "&#" + QByteArray::number(static_cast<uint>(code)) + ';';
+    }
+    return 1;
 }
 
 // Text of the page in Windows-1252: &, < and > escaped where asked, a character outside the code page
-// as a numeric character reference. Runs of plain characters are copied at once: the page holds every
-// matching message.
+// as a numeric character reference. The page holds every matching message, so the plain characters are
+// checked and copied in one pass into room made for them beforehand.
 void append(QByteArray* out, QStringView text, Markup markup = Markup::Keep) {
     const char16_t* s = text.utf16();
     const qsizetype n = text.size();
+    const std::array<bool, 256>& plain = markup == Markup::Escape ? kPlain.escaped : kPlain.kept;
     qsizetype i = 0;
     while (i < n) {
-        qsizetype end = i;
-        while (end < n && isPlain(s[end], markup))
-            ++end;
-        if (end > i) {
-            const qsizetype at = out->size();
-            out->resize(at + (end - i));
-            std::transform(s + i, s + end, out->data() + at, [](char16_t c) { return static_cast<char>(c); });
-            i = end;
-            if (i == n) break;
-        }
-        const char16_t c = s[i];
-        if (c == u'&') {
-            *out += "&amp;";
-        } else if (c == u'<') {
-            *out += "&lt;";
-        } else if (c == u'>') {
-            *out += "&gt;";
-        } else {
-            char32_t code = c;
-            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
-                code = QChar::surrogateToUcs4(c, s[++i]);
-            const QChar one(c);
-            if (code == c && cp1252::canEncode(QString(one)))
-                *out += cp1252::encode(QString(one));
-            else
-                *out += "&#" + QByteArray::number(static_cast<uint>(code)) + ';';
-        }
-        ++i;
+        qsizetype at = out->size();
+        out->resize(at + (n - i));
+        char* d = out->data() + at;
+        qsizetype k = 0;
+        while (i < n && s[i] < 256 && plain[s[i]])
+            d[k++] = static_cast<char>(s[i++]);
+        out->resize(at + k);
+        if (i < n) i += appendSpecial(out, s, i, n);
     }
 }
 

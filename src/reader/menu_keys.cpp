@@ -1,0 +1,163 @@
+// The drawn menus from the keyboard, as in every desktop program: F10 or Alt alone opens File, Alt+F,
+// Alt+V and Alt+D their menu; Left and Right go from menu to menu, Up and Down from row to row (into the
+// Text Size panel with Right or Enter on its row), Enter runs a row and Escape closes. The menus look as
+// they do under the mouse: the keys go through the mouse's own routines.
+#include "platform/image_control.h"
+#include "platform/picture_box.h"
+#include "reader/reader_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QShortcut>
+
+namespace {
+
+constexpr int kTitles = 3;
+
+// Whether the event goes to a widget of this window (a box in front of it gets its own keys).
+bool inWindow(const QObject* watched, const QWidget* window) {
+    const auto* w = qobject_cast<const QWidget*>(watched);
+    return w && w->window() == window;
+}
+
+} // namespace
+
+// Watches the whole application's keys for the reader: Alt pressed and released alone, and every key
+// while a menu is open, wherever the focus is in the window.
+class MenuKeys : public QObject {
+public:
+    explicit MenuKeys(Form1* form) : QObject(form), form_(form) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        const QEvent::Type type = e->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return false;
+        if (!inWindow(watched, form_) || !form_->isEnabled()) return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        // Another key with Alt (Alt+V, which a shortcut takes before it is pressed) is not Alt alone.
+        if (type == QEvent::ShortcutOverride) {
+            if (key->key() != Qt::Key_Alt) altPending_ = false;
+            return false;
+        }
+        if (e->type() == QEvent::KeyPress) {
+            // Alt comes with or without its own modifier, depending on the keyboard's driver.
+            if (key->key() == Qt::Key_Alt)
+                altPending_ = !key->isAutoRepeat() && (key->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
+            else
+                altPending_ = false;
+            if (form_->openMenu != 999 || !form_->Picture5->isHidden()) return form_->menuKeyPress(key);
+            return false;
+        }
+        if (key->key() == Qt::Key_Alt && altPending_) {
+            altPending_ = false;
+            form_->ToggleMenuFromKeyboard();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    Form1* form_;
+    bool altPending_ = false;
+};
+
+void Form1::createMenuKeys() {
+    new MenuKeys(this);
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] { ToggleMenuFromKeyboard(); });
+    auto shortcut = [this](QKeySequence keys, int title) {
+        auto* s = new QShortcut(keys, this);
+        connect(s, &QShortcut::activated, this, [this, title] { OpenMenuFromKeyboard(title); });
+    };
+    shortcut(QKeySequence(Qt::ALT | Qt::Key_F), 0);
+    shortcut(QKeySequence(Qt::ALT | Qt::Key_V), 1);
+    shortcut(QKeySequence(Qt::ALT | Qt::Key_D), 2);
+}
+
+void Form1::OpenMenuFromKeyboard(int title) {
+    CloseMenus();
+    sizeRowFromKeys_ = -1;
+    LabelMenu_MouseMove(title);
+}
+
+void Form1::ToggleMenuFromKeyboard() {
+    if (openMenu != 999)
+        CloseMenus();
+    else
+        OpenMenuFromKeyboard(0);
+}
+
+int Form1::litMenuRow() const {
+    for (int i = 0; i < openMenuRows(); ++i)
+        if (!ShapeMenu[i]->isHidden()) return i;
+    return -1;
+}
+
+bool Form1::menuKeyPress(QKeyEvent* e) {
+    const int rows = openMenuRows();
+    const int lit = litMenuRow();
+    const bool inSizes = sizeRowFromKeys_ >= 0 && !Picture5->isHidden();
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        CloseMenus();
+        return true;
+    case Qt::Key_Left:
+        if (inSizes) {
+            sizeRowFromKeys_ = -1;
+            for (int i = 0; i <= 2; ++i)
+                ShapeMenu1[i]->hide();
+        } else if (openMenu != 999) {
+            OpenMenuFromKeyboard((openMenu + kTitles - 1) % kTitles);
+        }
+        return true;
+    case Qt::Key_Right:
+        if (!inSizes && lit >= 0 && !Picture5->isHidden()) {
+            enterSizePanel();
+        } else if (!inSizes && openMenu != 999) {
+            OpenMenuFromKeyboard((openMenu + 1) % kTitles);
+        }
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+        const int step = e->key() == Qt::Key_Down ? 1 : -1;
+        if (inSizes) {
+            sizeRowFromKeys_ = (sizeRowFromKeys_ + step + 3) % 3;
+            Label8_MouseMove(sizeRowFromKeys_);
+        } else if (rows > 0) {
+            const int next = lit < 0 ? (step > 0 ? 0 : rows - 1) : (lit + step + rows) % rows;
+            ImageMenu_MouseMove(next);
+        }
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (inSizes) {
+            const int row = sizeRowFromKeys_;
+            CloseMenus();
+            sizeRowFromKeys_ = -1;
+            Label8_Click(row);
+        } else if (lit < 0) {
+            if (rows > 0) ImageMenu_MouseMove(0);
+        } else if (!Picture5->isHidden()) {
+            enterSizePanel(); // the Text Size row opens its panel instead of running
+        } else {
+            ImageMenu_Click(lit);
+        }
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        CloseMenus();
+        return false; // the focus moves on as usual
+    default:
+        // A menu takes the keys while it is open: nothing is typed into the boxes behind it.
+        return e->key() != Qt::Key_Alt;
+    }
+}
+
+void Form1::enterSizePanel() {
+    sizeRowFromKeys_ = 0;
+    Label8_MouseMove(0);
+}

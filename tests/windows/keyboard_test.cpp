@@ -1,0 +1,237 @@
+// The reader from the keyboard alone: the drawn menus, the zoom keys.
+#include "features/documents/document_window.h"
+#include "platform/image_control.h"
+#include "platform/picture_box.h"
+#include "reader/reader_window.h"
+#include "windows/reader_fixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// Keys as the user presses them: to whatever has the keyboard in the window.
+void press(Form1* f, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target && target->window() == f ? target : f, key, modifiers);
+}
+
+// Alt pressed and released with nothing between.
+void altAlone(Form1* f) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : f;
+    QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(target, Qt::Key_Alt, Qt::NoModifier);
+}
+
+QWidget* child(Form1* f, const QString& name) {
+    return f->findChild<QWidget*>(name);
+}
+
+// What the window shows of its menus: the open menu's first row, its lit row, and the Text Size
+// panel's lit row ("" for none).
+struct MenuShown {
+    QString firstRow;
+    QString litRow;
+    QString litSize;
+};
+MenuShown menuShown(Form1* f) {
+    MenuShown shown;
+    if (!child(f, QStringLiteral("Picture4"))->isVisible()) return shown;
+    shown.firstRow = f->findChild<QLabel*>(QStringLiteral("Label70"))->text();
+    for (int i = 0; i < 5; ++i) {
+        QWidget* bar = child(f, QStringLiteral("ShapeMenu%1").arg(i));
+        if (bar && bar->isVisible())
+            shown.litRow = f->findChild<QLabel*>(QStringLiteral("Label7%1").arg(i))->text();
+    }
+    if (child(f, QStringLiteral("Picture5"))->isVisible())
+        for (int i = 0; i <= 2; ++i)
+            if (child(f, QStringLiteral("ShapeMenu1%1").arg(i))->isVisible())
+                shown.litSize = f->findChild<QLabel*>(QStringLiteral("Label8%1").arg(i))->text();
+    return shown;
+}
+
+QString iniText(const ReaderFixture& reader) {
+    QFile file(reader.folder().file(QStringLiteral("KesvMesgs.ini")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void theMenusOpenAndMoveByKeys_data();
+    void theMenusOpenAndMoveByKeys();
+    void enterRunsTheLitRow();
+    void aTextSizeIsChosenByKeys();
+    void anOpenMenuTakesTheKeysFromTheBoxes();
+    void zoomKeysOfEveryKeyboard_data();
+    void zoomKeysOfEveryKeyboard();
+
+private:
+    std::unique_ptr<ReaderFixture> reader_;
+    Form1* f = nullptr;
+};
+
+void KeyboardTest::init() {
+    reader_ = std::make_unique<ReaderFixture>();
+    f = reader_->form();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+}
+
+void KeyboardTest::cleanup() {
+    reader_.reset();
+}
+
+using Keys = QList<QPair<int, int>>; // key, modifiers; Qt::Key_Alt alone stands for Alt pressed and released
+
+void KeyboardTest::theMenusOpenAndMoveByKeys_data() {
+    QTest::addColumn<Keys>("keys");
+    QTest::addColumn<QString>("firstRow"); // of the open menu; "" when none is open
+    QTest::addColumn<QString>("litRow");
+    QTest::addColumn<QString>("litSize");
+    const QString file = QStringLiteral("Copy Text to Clipboard");
+    const QString view = QStringLiteral("Text Size");
+    const QString documents = QStringLiteral("Overview of Kestrava");
+    const int none = Qt::NoModifier;
+    QTest::newRow("F10 opens File") << Keys{{Qt::Key_F10, none}} << file << ""
+                                    << "";
+    QTest::newRow("F10 again closes it") << Keys{{Qt::Key_F10, none}, {Qt::Key_F10, none}} << ""
+                                         << ""
+                                         << "";
+    QTest::newRow("Alt alone opens File") << Keys{{Qt::Key_Alt, none}} << file << ""
+                                          << "";
+    QTest::newRow("Alt alone twice closes it") << Keys{{Qt::Key_Alt, none}, {Qt::Key_Alt, none}} << ""
+                                               << ""
+                                               << "";
+    QTest::newRow("Alt+V") << Keys{{Qt::Key_V, Qt::AltModifier}} << view << ""
+                           << "";
+    QTest::newRow("Alt+D") << Keys{{Qt::Key_D, Qt::AltModifier}} << documents << ""
+                           << "";
+    QTest::newRow("Right to View") << Keys{{Qt::Key_F10, none}, {Qt::Key_Right, none}} << view << ""
+                                   << "";
+    QTest::newRow("Left round to Documents")
+        << Keys{{Qt::Key_F10, none}, {Qt::Key_Left, none}} << documents << ""
+        << "";
+    QTest::newRow("Down lights the first row")
+        << Keys{{Qt::Key_F10, none}, {Qt::Key_Down, none}} << file << file << "";
+    QTest::newRow("Up round to the last row")
+        << Keys{{Qt::Key_F10, none}, {Qt::Key_Up, none}} << file << "About"
+        << "";
+    QTest::newRow("Down three times")
+        << Keys{{Qt::Key_F10, none}, {Qt::Key_Down, none}, {Qt::Key_Down, none}, {Qt::Key_Down, none}} << file
+        << "Save Messages to Text File"
+        << "";
+    QTest::newRow("Text Size, Enter goes into its panel")
+        << Keys{{Qt::Key_V, Qt::AltModifier}, {Qt::Key_Down, none}, {Qt::Key_Return, none}} << view << view
+        << "Small";
+    QTest::newRow("Text Size, Right goes into its panel, Up round to Large")
+        << Keys{{Qt::Key_V, Qt::AltModifier}, {Qt::Key_Down, none}, {Qt::Key_Right, none}, {Qt::Key_Up, none}}
+        << view << view << "Large";
+    QTest::newRow("Left leaves the panel") << Keys{{Qt::Key_V, Qt::AltModifier},
+                                                   {Qt::Key_Down, none},
+                                                   {Qt::Key_Right, none},
+                                                   {Qt::Key_Left, none}}
+                                           << view << view << "";
+    QTest::newRow("Escape closes") << Keys{{Qt::Key_V, Qt::AltModifier},
+                                           {Qt::Key_Down, none},
+                                           {Qt::Key_Escape, none}}
+                                   << ""
+                                   << ""
+                                   << "";
+}
+
+void KeyboardTest::theMenusOpenAndMoveByKeys() {
+    QFETCH(Keys, keys);
+    QFETCH(QString, firstRow);
+    QFETCH(QString, litRow);
+    QFETCH(QString, litSize);
+    for (const auto& [key, modifiers] : keys) {
+        if (key == Qt::Key_Alt)
+            altAlone(f);
+        else
+            press(f, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    }
+    const MenuShown shown = menuShown(f);
+    QCOMPARE(shown.firstRow, firstRow);
+    QCOMPARE(shown.litRow, litRow);
+    QCOMPARE(shown.litSize, litSize);
+}
+
+void KeyboardTest::enterRunsTheLitRow() {
+    // View > Hide/Show Picture: the page's background picture goes, and the menu closes.
+    const QImage before = f->PictureMessages->grab().toImage();
+    press(f, Qt::Key_V, Qt::AltModifier);
+    press(f, Qt::Key_Down);
+    press(f, Qt::Key_Down);
+    QCOMPARE(menuShown(f).litRow, QStringLiteral("Hide/Show Picture"));
+    press(f, Qt::Key_Return);
+    QCOMPARE(menuShown(f).firstRow, QString());
+    QVERIFY(f->PictureMessages->grab().toImage() != before);
+
+    // Documents > Overview of Kestrava opens its window.
+    press(f, Qt::Key_D, Qt::AltModifier);
+    press(f, Qt::Key_Down);
+    press(f, Qt::Key_Return);
+    QWidget* overview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != f && w->isVisible() && w->windowTitle().contains(QStringLiteral("Kestrava"))) overview = w;
+    QVERIFY(overview);
+    documents::CloseDocumentWindow();
+}
+
+void KeyboardTest::aTextSizeIsChosenByKeys() {
+    press(f, Qt::Key_V, Qt::AltModifier);
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+        press(f, k);
+    QCOMPARE(menuShown(f).firstRow, QString());
+    QVERIFY(iniText(*reader_).contains(QStringLiteral("TxtSze=Large")));
+}
+
+void KeyboardTest::anOpenMenuTakesTheKeysFromTheBoxes() {
+    auto* box = f->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    box->setFocus();
+    press(f, Qt::Key_F10);
+    QTest::keyClicks(box, QStringLiteral("paix"));
+    QCOMPARE(box->text(), QString());
+    press(f, Qt::Key_Escape);
+    QTest::keyClicks(box, QStringLiteral("paix"));
+    QCOMPARE(box->text(), QStringLiteral("paix"));
+}
+
+void KeyboardTest::zoomKeysOfEveryKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << int(Qt::ControlModifier) << "Medium";
+    QTest::newRow("Ctrl++ typed with Shift")
+        << int(Qt::Key_Plus) << int(Qt::ControlModifier | Qt::ShiftModifier) << "Medium";
+    QTest::newRow("Ctrl and the keypad's +")
+        << int(Qt::Key_Plus) << int(Qt::ControlModifier | Qt::KeypadModifier) << "Medium";
+    QTest::newRow("Ctrl and the keypad's -")
+        << int(Qt::Key_Minus) << int(Qt::ControlModifier | Qt::KeypadModifier) << "Small";
+}
+
+void KeyboardTest::zoomKeysOfEveryKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, size);
+    // From Medium, so that a step down shows too.
+    QTest::keyClick(f->PictureMessages, Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(f->PictureMessages, Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(iniText(*reader_).contains(QStringLiteral("TxtSze=Small")));
+    if (size == QStringLiteral("Small"))
+        QTest::keyClick(f->PictureMessages, Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(f->PictureMessages, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY2(iniText(*reader_).contains(QStringLiteral("TxtSze=") + size), qPrintable(iniText(*reader_)));
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
