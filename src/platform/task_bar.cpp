@@ -26,9 +26,12 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 namespace taskbar {
 
 void keepOut(QWidget* window) {
+    // Only the X11 platform has a window manager to ask; the offscreen platform answers to the X11
+    // interface too, without a connection.
+    if (QGuiApplication::platformName() != QLatin1StringView("xcb") || !window->isWindow()) return;
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window->isWindow()) return;
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
     if (state == XCB_ATOM_NONE) return;
