@@ -13,8 +13,34 @@ install(FILES "${_desktop}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/m
 install(FILES "${_desktop}.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES "${_desktop}.png" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps")
 
+# The manual page and, in the package's documentation folder, the copyright file and the changelog.
+# Manual pages and changelogs are installed compressed, as Debian has them: gzip -9n (no name, no time,
+# so the same sources give the same bytes).
+set(_package "${PROJECT_SOURCE_DIR}/resources/package")
+set(KESTRAVA_PACKAGE_NAME "kestrava-messages")
+file(STRINGS "${_package}/changelog" _changelog_head LIMIT_COUNT 1)
+if(NOT _changelog_head MATCHES "^${KESTRAVA_PACKAGE_NAME} \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "The latest entry of resources/package/changelog is not version ${PROJECT_VERSION}: "
+                      "${_changelog_head}")
+endif()
+find_program(KESTRAVA_GZIP gzip REQUIRED)
+set(_compressed)
+file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/package-docs")
+foreach(_file KestravaMessages.1 changelog)
+  set(_out "${CMAKE_CURRENT_BINARY_DIR}/package-docs/${_file}.gz")
+  add_custom_command(OUTPUT "${_out}"
+                     COMMAND sh -c "\"$1\" -9n -c \"$2\" > \"$3\"" sh "${KESTRAVA_GZIP}" "${_package}/${_file}" "${_out}"
+                     DEPENDS "${_package}/${_file}"
+                     COMMENT "Compressing ${_file}" VERBATIM)
+  list(APPEND _compressed "${_out}")
+endforeach()
+add_custom_target(kestrava_package_docs ALL DEPENDS ${_compressed})
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/package-docs/KestravaMessages.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+set(_docdir "${CMAKE_INSTALL_DATADIR}/doc/${KESTRAVA_PACKAGE_NAME}")
+install(FILES "${_package}/copyright" "${CMAKE_CURRENT_BINARY_DIR}/package-docs/changelog.gz" DESTINATION "${_docdir}")
+
 set(CPACK_GENERATOR "DEB")
-set(CPACK_PACKAGE_NAME "kestrava-messages")
+set(CPACK_PACKAGE_NAME "${KESTRAVA_PACKAGE_NAME}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reader for the Kestrava messages, 1984 to 2022")
 set(CPACK_PACKAGE_DESCRIPTION "A desktop reader for one fixed collection of dated French messages,

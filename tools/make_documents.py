@@ -12,7 +12,9 @@ From the readable sources in resources/documents/src/ (UTF-8, LF line ends) it w
                                           archive (MIME HTML): a multipart/related message whose first
                                           part is the page, quoted-printable in Windows-1252, and whose
                                           second part is the picture the page shows (OurLadyGlobe.png,
-                                          drawn here), in base64
+                                          drawn here), in base64. The page names the picture by its
+                                          Content-ID (src="cid:..."); no part has a file: address,
+                                          which real browsers refuse inside an archive
 
 The output is checked in. Every run gives the same bytes: no clock, no random numbers, a fixed
 boundary. Before it exits the script parses what it wrote with the standard library's e-mail parser
@@ -39,9 +41,7 @@ ARCHIVE_OUT = ROOT / "OurLadyMessages.mht"
 CODE_PAGE = "cp1252"
 CHARSET = "windows-1252"
 BOUNDARY = "----=_NextPart_000_0000_Kestrava.Messages"
-PAGE_LOCATION = "file:///OurLadyMessages.htm"
 PICTURE_NAME = "OurLadyGlobe.png"
-PICTURE_LOCATION = "file:///" + PICTURE_NAME
 PICTURE_ID = PICTURE_NAME + "@kestrava.messages"
 PICTURE_SIZE = 120
 CRLF = b"\r\n"
@@ -208,7 +208,6 @@ def archive_bytes(page: bytes, picture: bytes) -> bytes:
         "Content-Type: text/html;",
         '\tcharset="%s"' % CHARSET,
         "Content-Transfer-Encoding: quoted-printable",
-        "Content-Location: " + PAGE_LOCATION,
         "",
     ]
     picture_head = [
@@ -216,7 +215,6 @@ def archive_bytes(page: bytes, picture: bytes) -> bytes:
         "--" + BOUNDARY,
         "Content-Type: image/png",
         "Content-Transfer-Encoding: base64",
-        "Content-Location: " + PICTURE_LOCATION,
         "Content-ID: <%s>" % PICTURE_ID,
         "",
     ]
@@ -272,8 +270,14 @@ def check_archive(data: bytes, page: bytes, picture: bytes) -> None:
         fail("the second part is not a base64 PNG picture")
     if second.get_payload(decode=True) != picture:
         fail("the picture does not decode to itself")
-    if ('src="%s"' % PICTURE_NAME).encode() not in page:
-        fail("the page does not show the picture")
+    if ('src="cid:%s"' % PICTURE_ID).encode() not in page:
+        fail("the page does not show the picture by its Content-ID")
+    if second["Content-ID"] != "<%s>" % PICTURE_ID:
+        fail("the picture does not carry the Content-ID the page names")
+    # A browser finds the parts of an archive by the archive's own addresses only: a part located at
+    # a file: address, or a page naming one, loses its picture in Chromium.
+    if b"file:" in data.lower() or b"file:" in page.lower():
+        fail("the archive names a file: address")
     if not data.endswith(("--" + BOUNDARY + "--").encode() + CRLF):
         fail("the archive does not end with its closing boundary")
 

@@ -1,5 +1,6 @@
 #include "app/module1.h"
 
+#include "app/build_folders.h"
 #include "app/build_message_store.h"
 #include "app/message_store.h"
 #include "app/splash_window.h"
@@ -96,7 +97,14 @@ bool splashDone = false;
 
 void Main(const QString& executableFolder) {
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    appfolder::set(appfolder::choose(executableFolder, userData));
+    // The executable's folder comes with its links resolved; so must the folders it is compared with.
+    const auto resolved = [](const QString& folder) {
+        const QString canonical = QDir(folder).canonicalPath();
+        return canonical.isEmpty() ? folder : canonical;
+    };
+    const appfolder::BuildFolders folders{resolved(QStringLiteral(KESTRAVA_BUILD_BIN_FOLDER)),
+                                          resolved(QStringLiteral(KESTRAVA_INSTALL_BIN_FOLDER))};
+    appfolder::set(appfolder::choose(executableFolder, userData, folders));
     RemoveInterruptedWrites(appfolder::path());
     // Closing the splash window must not end the start-up: until the reader window is shown, no window
     // closing ends the program. Every way out removes the temporary message file.

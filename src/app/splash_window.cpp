@@ -10,6 +10,7 @@
 #include "platform/picture_box.h"
 #include "platform/resources.h"
 #include "platform/shell_open.h"
+#include "platform/task_bar.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 
@@ -149,6 +150,8 @@ void Form4::Label9_Click() {
 }
 
 void Form4::showEvent(QShowEvent* e) {
+    // Not listed in the task bar, as splash and as About; asked each time, before the window is on screen.
+    taskbar::keepOut(this);
     QWidget::showEvent(e);
     if (!Picture1->hasPicture()) Picture1->setDrawnPicture(drawSplashPicture);
     Form_Activate();

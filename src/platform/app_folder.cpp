@@ -19,6 +19,10 @@ bool canWriteInto(const QString& folder) {
     QTemporaryFile probe(folder + QStringLiteral("/.kestrava-write-test-XXXXXX"));
     return probe.open();
 }
+
+bool sameOrInside(const QString& folder, const QString& root) {
+    return folder == root || folder.startsWith(root + u'/');
+}
 } // namespace
 
 namespace appfolder {
@@ -36,8 +40,21 @@ void set(const QString& folder) {
     g_folder = withoutTrailingSeparator(folder);
 }
 
-QString choose(const QString& executableFolder, const QString& userDataFolder) {
-    if (canWriteInto(executableFolder)) return withoutTrailingSeparator(executableFolder);
+bool runsInstalled(const QString& executableFolder, const BuildFolders& folders) {
+    const QString folder = withoutTrailingSeparator(executableFolder);
+    // A build tree may itself lie in a system folder (a checkout under /opt): its executable is no install.
+    if (!folders.buildFolder.isEmpty() && folder == withoutTrailingSeparator(folders.buildFolder))
+        return false;
+    if (!folders.installFolder.isEmpty() && folder == withoutTrailingSeparator(folders.installFolder))
+        return true;
+    for (const char* root : {"/usr", "/opt", "/bin", "/sbin"})
+        if (sameOrInside(folder, QString::fromLatin1(root))) return true;
+    return false;
+}
+
+QString choose(const QString& executableFolder, const QString& userDataFolder, const BuildFolders& folders) {
+    if (!runsInstalled(executableFolder, folders) && canWriteInto(executableFolder))
+        return withoutTrailingSeparator(executableFolder);
     QDir().mkpath(userDataFolder);
     return withoutTrailingSeparator(userDataFolder);
 }

@@ -343,9 +343,17 @@ QColor PictureBox::Point(double x, double y) const {
     const QPoint at(deviceX(x, scale_), deviceY(y, scale_));
     if (!keepsCalls_) return image_.rect().contains(at) ? image_.pixelColor(at) : QColor();
     if (!QRect(QPoint(0, 0), deviceSize()).contains(at)) return {};
-    // Only the logical pixel that holds the device pixel is drawn.
-    const QPoint logical(static_cast<int>(std::floor(at.x() / scale_)),
-                         static_cast<int>(std::floor(at.y() / scale_)));
+    // Only the logical pixel that holds the device pixel is drawn: the one whose device pixels, rounded as
+    // everywhere, include it (at 125 % device pixel 6 belongs to logical pixel 5, not to 6 / 1.25 = 4).
+    const auto holding = [this](int device) {
+        int l = static_cast<int>(std::floor(device / scale_));
+        while (devicescale::devicePixels(l + 1, scale_) <= device)
+            ++l;
+        while (l > 0 && devicescale::devicePixels(l, scale_) > device)
+            --l;
+        return l;
+    };
+    const QPoint logical(holding(at.x()), holding(at.y()));
     const QImage pixel = renderKept(QRect(logical, QSize(1, 1)));
     const QPoint inside = at - QPoint(devicescale::devicePixels(logical.x(), scale_),
                                       devicescale::devicePixels(logical.y(), scale_));

@@ -3,6 +3,7 @@
 #include "features/bookmarks/bookmark_list.h"
 #include "platform/app_folder.h"
 #include "platform/design_look.h"
+#include "platform/device_frame.h"
 #include "platform/dialogs.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
@@ -111,6 +112,7 @@ void Form1::createBookmarks() {
     List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List2->setTextElideMode(Qt::ElideNone);
     twips::setGeometry(List2, 300, 5300, 2328, 1000);
+    deviceframe::keep(List2);
 
     mDelete = new QMenu(this);
     mDelete->setObjectName(QStringLiteral("mDelete"));

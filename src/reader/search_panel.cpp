@@ -8,6 +8,7 @@
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
 #include "platform/design_look.h"
+#include "platform/device_frame.h"
 #include "platform/dialogs.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
@@ -50,6 +51,7 @@ void Form1::createSearchPanel() {
     // Tab moves on to the next control, as in every box of the panel; the history holds no tabs.
     Text2->setTabChangesFocus(true);
     twips::setGeometry(Text2, 300, 3900, 2328, 1000);
+    deviceframe::keep(Text2);
 }
 
 void Form1::wireSearchPanel() {

@@ -2,6 +2,7 @@
 // the page and marks it with the highlight.
 #include "app/message_store.h"
 #include "platform/design_look.h"
+#include "platform/device_frame.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
@@ -12,6 +13,7 @@
 #include <QEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 
 namespace {
 // Tells whether a mouse button went down on the list and has not come up yet. A press that changes
@@ -28,6 +30,20 @@ protected:
         else if (e->type() == QEvent::MouseButtonRelease)
             pressed = false;
         return false;
+    }
+};
+
+// Draws only the rows that the list shows whole, as at 100 %. Rows keep their height at every display
+// scale, but where the glyphs lie in a row does not: at 150 % the top of the row below the last whole one
+// would show as a cut-off strip of ink at the list's foot.
+class WholeRowsDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (view && option.rect.bottom() >= view->viewport()->height()) return;
+        QStyledItemDelegate::paint(painter, option, index);
     }
 };
 
@@ -51,6 +67,8 @@ void Form1::createYears() {
     ListYears->setFont(years);
     ListYears->setStyleSheet(QStringLiteral("QListWidget { color: %1; }").arg(design::kInk.name()));
     twips::setGeometry(ListYears, 0, 0, 1785, 5700);
+    ListYears->setItemDelegate(new WholeRowsDelegate(ListYears));
+    deviceframe::keep(ListYears);
     ListYears->hide();
 }
 

@@ -34,8 +34,11 @@ fi
 # Exactly these files, nothing missing and nothing more.
 expected="usr/bin/KestravaMessages
 usr/share/applications/$id.desktop
+usr/share/doc/kestrava-messages/changelog.gz
+usr/share/doc/kestrava-messages/copyright
 usr/share/icons/hicolor/256x256/apps/$id.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/man/man1/KestravaMessages.1.gz
 usr/share/metainfo/$id.metainfo.xml"
 installed=$(cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$expected" ] || fail "installed files differ:
@@ -62,6 +65,14 @@ esac
 exec_program=$(entry Exec | cut -d' ' -f1)
 [ -n "$exec_program" ] && [ -x "$stage/usr/bin/$exec_program" ] ||
   fail "Exec names '$exec_program', which is not an installed program"
+# The program the menu starts has its manual page, compressed, whose header names it.
+man=$stage/usr/share/man/man1/$exec_program.1.gz
+if [ -n "$exec_program" ] && [ -f "$man" ]; then
+  gzip -t "$man" 2>/dev/null && zcat "$man" | grep -qi "^\.TH $exec_program 1 " ||
+    fail "the manual page of $exec_program is not a compressed section-1 page of it"
+else
+  fail "no manual page for '$exec_program'"
+fi
 icon=$(entry Icon)
 for size in scalable/apps/$icon.svg 256x256/apps/$icon.png; do
   [ -n "$icon" ] && [ -f "$share/icons/hicolor/$size" ] || fail "Icon '$icon' has no hicolor/$size"

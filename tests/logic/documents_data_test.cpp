@@ -56,18 +56,23 @@ TEST(ShippedDocuments, TheArchiveHoldsItsPageAndThePictureThePageShows) {
     // Quoted-printable undone: no escapes left, the soft line breaks joined, the bytes Windows-1252.
     EXPECT_FALSE(page.body.contains("=3D"));
     EXPECT_FALSE(page.body.contains("=\r\n"));
-    EXPECT_TRUE(page.body.contains("<img src=\"OurLadyGlobe.png\""));
+    // The page names its picture by Content-ID; no part is located at a file: address, which browsers
+    // refuse inside an archive.
+    EXPECT_TRUE(page.body.contains("<img src=\"cid:OurLadyGlobe.png@kestrava.messages\""));
+    for (const webarchive::Part& part : archive.parts)
+        EXPECT_FALSE(part.location.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive))
+            << part.location.toStdString();
+    EXPECT_FALSE(page.body.contains("file:"));
     EXPECT_TRUE(page.body.contains("\xA1Queridos hijos!"));
     EXPECT_TRUE(page.body.contains("\xD6"
                                    "ffnet eure Herzen"));
     const QString text = htmltext::decodePage(page.body, page.charset);
     EXPECT_TRUE(text.contains(QStringLiteral("Liebe Kinder! Öffnet eure Herzen")));
 
-    // The page's reference finds the picture, as does its Content-ID.
-    const webarchive::Part* picture = archive.find(QStringLiteral("OurLadyGlobe.png"));
+    // The page's reference finds the picture.
+    const webarchive::Part* picture = archive.find(QStringLiteral("cid:OurLadyGlobe.png@kestrava.messages"));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture, &archive.parts[1]);
-    EXPECT_EQ(archive.find(QStringLiteral("cid:OurLadyGlobe.png@kestrava.messages")), picture);
     EXPECT_EQ(picture->mimeType, QStringLiteral("image/png"));
     ASSERT_GT(picture->body.size(), 24);
     EXPECT_TRUE(picture->body.startsWith("\x89PNG\r\n\x1A\n"));

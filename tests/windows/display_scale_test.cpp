@@ -14,7 +14,9 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImageReader>
+#include <QListWidget>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -70,6 +72,80 @@ QList<QPair<int, int>> inkBands(const QImage& image, int width) {
     return bands;
 }
 
+// Whether the bands of ink of a page drawn again at a finer ratio lie where they lay, each within a
+// logical pixel. Two lines one empty row apart may touch at the finer ratio, where the glyphs' edges are
+// drawn more exactly (at 125 % then 250 %): such a band of the finer page covers both. Empty when they do.
+QString linesMoved(const QList<QPair<int, int>>& before, const QList<QPair<int, int>>& after) {
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    int i = 0;
+    for (const auto& band : after) {
+        if (i >= before.size() || !near(band.first, before[i].first))
+            return QStringLiteral("a line of the finer page begins at %1").arg(band.first);
+        int last = i;
+        while (!near(band.second, before[last].second) && last + 1 < before.size() &&
+               before[last + 1].first - before[last].second <= 2 && band.second > before[last].second)
+            ++last;
+        if (!near(band.second, before[last].second))
+            return QStringLiteral("the line of the finer page at %1 ends at %2, not at %3")
+                .arg(band.first)
+                .arg(band.second)
+                .arg(before[last].second);
+        i = last + 1;
+    }
+    if (i != before.size()) return QStringLiteral("the finer page lacks the line at %1").arg(before[i].first);
+    return {};
+}
+
+// The box's frame as it shows at 100 %: the colour of each side's middle, drawn at a ratio of 1.
+struct FrameColours {
+    QRgb left, right, top, bottom;
+};
+FrameColours frameAtFullSize(QWidget* box) {
+    QImage image(box->size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    box->render(&image);
+    const int w = image.width(), h = image.height();
+    return {image.pixel(0, h / 2), image.pixel(w - 1, h / 2), image.pixel(w / 2, 0),
+            image.pixel(w / 2, h - 1)};
+}
+
+// Whether a side of a box shows its frame in a window's picture: of the device pixels that show the
+// box's outermost logical pixel on that side, one line shows the side's colour all along the middle
+// half of the side (clear of the corners and of the scroll bar's arrows).
+enum class Side { Left, Right, Top, Bottom };
+bool showsSide(const QImage& shot, const QRect& box, Side side, QRgb colour) {
+    const qreal r = shot.devicePixelRatio();
+    const bool vertical = side == Side::Left || side == Side::Right;
+    const int edge = side == Side::Left    ? box.left()
+                     : side == Side::Right ? box.right()
+                     : side == Side::Top   ? box.top()
+                                           : box.bottom();
+    const int along0 = vertical ? box.top() + box.height() / 4 : box.left() + box.width() / 4;
+    const int along1 = vertical ? box.top() + 3 * box.height() / 4 : box.left() + 3 * box.width() / 4;
+    for (int line = static_cast<int>(std::floor(edge * r));
+         line < static_cast<int>(std::ceil((edge + 1) * r)); ++line) {
+        bool whole = true;
+        for (int a = devicescale::devicePixels(along0, r); whole && a < devicescale::devicePixels(along1, r);
+             ++a)
+            whole = (vertical ? shot.pixel(line, a) : shot.pixel(a, line)) == colour;
+        if (whole) return true;
+    }
+    return false;
+}
+
+QString framesMissing(const QImage& shot, QWidget* window, QWidget* box) {
+    const QRect inWindow(box->mapTo(window, QPoint(0, 0)), box->size());
+    const FrameColours c = frameAtFullSize(box);
+    QString missing;
+    const std::pair<Side, QRgb> sides[] = {
+        {Side::Left, c.left}, {Side::Right, c.right}, {Side::Top, c.top}, {Side::Bottom, c.bottom}};
+    const char* names[] = {"left", "right", "top", "bottom"};
+    for (int i = 0; i < 4; ++i)
+        if (!showsSide(shot, inWindow, sides[i].first, sides[i].second))
+            missing += QStringLiteral(" %1 of %2").arg(QString::fromLatin1(names[i]), box->objectName());
+    return missing;
+}
+
 // The colour the menu bar shows at (10, y) twips, worked out from its gradient: lines one twip apart
 // from the bar's foot (375) up to its top, line k at level v = 100 + 0.7 (k + 1) in red = green = 0.75 v,
 // blue = v (rounded halves to even, at most 255); of the lines that fall on one device pixel the last
@@ -92,6 +168,8 @@ private slots:
     void surfaceKeepsDevicePixelsAndLogicalPositions_data();
     void surfaceKeepsDevicePixelsAndLogicalPositions();
     void readerMovedToAFinerScreenDrawsCrispWithTheSameLines();
+    void fieldsKeepTheirFramesAndWholeRows_data();
+    void fieldsKeepTheirFramesAndWholeRows();
 };
 
 void DisplayScaleTest::initTestCase() {
@@ -242,11 +320,8 @@ void DisplayScaleTest::readerMovedToAFinerScreenDrawsCrispWithTheSameLines() {
     const QList<QPair<int, int>> linesBefore = inkBands(pageBefore, textWidth);
     const QList<QPair<int, int>> linesAfter = inkBands(pageAfter, textWidth);
     QVERIFY(linesBefore.size() > linesPerPage / 2);
-    QCOMPARE(linesAfter.size(), linesBefore.size());
-    for (int i = 0; i < linesBefore.size(); ++i) {
-        QVERIFY(std::abs(linesAfter[i].first - linesBefore[i].first) <= 1);
-        QVERIFY(std::abs(linesAfter[i].second - linesBefore[i].second) <= 1);
-    }
+    const QString moved = linesMoved(linesBefore, linesAfter);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
 
     // The highlight still tints what lies beneath it, device pixel by device pixel.
     const QImage shot = f->PictureMessages->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -271,6 +346,72 @@ void DisplayScaleTest::readerMovedToAFinerScreenDrawsCrispWithTheSameLines() {
     QCOMPARE(f->PictureMenu->Point(10, 60), menuBarColourAt(60, r2));
     f->LabelMenu_MouseMove(0);
     QCOMPARE(f->Image2[0]->picture().devicePixelRatio(), r2);
+}
+
+void DisplayScaleTest::fieldsKeepTheirFramesAndWholeRows_data() {
+    QTest::addColumn<int>("screen");
+    QTest::newRow("first screen") << 0;
+    QTest::newRow("second screen, twice as fine") << 1;
+}
+
+// The search history, the bookmark list and the year list show their one-pixel frame on all four sides,
+// and the year list its whole rows and nothing of the next one, wherever the window's size puts them on
+// the device pixels.
+void DisplayScaleTest::fieldsKeepTheirFramesAndWholeRows() {
+    QFETCH(int, screen);
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    showOn(f, screenAt(screen));
+    const qreal r = screenAt(screen)->devicePixelRatio();
+    QTRY_COMPARE(f->devicePixelRatioF(), r);
+    const QSize size = f->size();
+    QListWidget* years = f->ListYears;
+    // At a ratio of 1.25 a logical pixel begins on a device pixel's edge only every fourth pixel: four
+    // sizes a pixel apart put the boxes on each of the ways they can lie.
+    for (int d = 0; d < 4; ++d) {
+        f->resize(size + QSize(d, d));
+        QTRY_COMPARE(f->size(), size + QSize(d, d));
+        QCoreApplication::processEvents();
+        const QString where =
+            QStringLiteral(" at ratio %1, window %2 x %3").arg(r).arg(f->width()).arg(f->height());
+        QVERIFY(years->isHidden());
+        QImage shot = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QString missing = framesMissing(shot, f, f->Text2) + framesMissing(shot, f, f->List2);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing:") + missing + where));
+
+        QTest::mouseClick(f->PictureYears, Qt::LeftButton);
+        QVERIFY(years->isVisible());
+        shot = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        missing = framesMissing(shot, f, years);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing:") + missing + where));
+
+        // Rows of the same height as at 100 %, the first row at the top: as many whole rows as the list's
+        // inside holds, each showing its year, and below them no ink of the next row.
+        const int rowHeight = years->visualItemRect(years->item(0)).height();
+        QCOMPARE(rowHeight, QFontMetrics(years->font()).height());
+        const QRect inside(years->viewport()->mapTo(f, QPoint(0, 0)), years->viewport()->size());
+        const int wholeRows = inside.height() / rowHeight;
+        QVERIFY(wholeRows < years->count());
+        const QList<QPair<int, int>> bands =
+            inkBands(shot.copy(devicescale::devicePixels(inside.left(), r), 0,
+                               devicescale::devicePixels(inside.width(), r),
+                               devicescale::devicePixels(inside.bottom() + 1, r)),
+                     inside.width());
+        QList<QPair<int, int>> rows; // the bands inside the list, in its own logical rows
+        for (const auto& band : bands)
+            if (band.first >= inside.top())
+                rows.append({band.first - inside.top(), band.second - inside.top()});
+        QCOMPARE(rows.size(), wholeRows);
+        for (int i = 0; i < wholeRows; ++i) {
+            QVERIFY2(
+                rows[i].first >= i * rowHeight && rows[i].second < (i + 1) * rowHeight,
+                qPrintable(
+                    QStringLiteral("row %1 lies at %2 to %3").arg(i).arg(rows[i].first).arg(rows[i].second) +
+                    where));
+        }
+        QTest::mouseClick(f->PictureYears, Qt::LeftButton);
+        QVERIFY(years->isHidden());
+    }
 }
 
 int main(int argc, char** argv) {

@@ -7,6 +7,7 @@
 #include "platform/picture_box.h"
 #include "platform/resources.h"
 #include "platform/twips.h"
+#include "platform/web_archive.h"
 #include "reader/reader_window.h"
 #include "windows/reader_fixture.h"
 
@@ -53,6 +54,16 @@ QList<Form2*> documentWindows() {
 
 QImage pictureOnPage(BrowserControl* browser, const QString& name) {
     return browser->document()->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+}
+
+// The names of the pictures the page shows, as its image elements give them.
+QStringList picturesShown(QTextDocument* document) {
+    QStringList names;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                names << it.fragment().charFormat().toImageFormat().name();
+    return names;
 }
 
 // The cells of the page's tables whose background is a picture.
@@ -176,8 +187,15 @@ void DocumentsTest::theOtherLanguagesReplaceTheOverview() {
     QVERIFY(text.contains(QStringLiteral("Öffnet eure Herzen")));
     QVERIFY(text.contains(QStringLiteral("Obrigada por terem respondido")));
     QVERIFY(!text.contains(QStringLiteral("=3D")));
-    const QImage globe = pictureOnPage(browser, QStringLiteral("OurLadyGlobe.png"));
+    // The one picture the page shows is the archive's own, found by the reference the page gives.
+    const QStringList shown = picturesShown(browser->document());
+    QCOMPARE(shown.size(), 1);
+    const QImage globe = pictureOnPage(browser, shown.first());
     QCOMPARE(globe.size(), QSize(120, 120));
+    webarchive::Archive parsed;
+    QVERIFY(webarchive::parse(archive, &parsed, nullptr));
+    QCOMPARE(globe.convertToFormat(QImage::Format_RGB32),
+             QImage::fromData(parsed.parts.at(1).body).convertToFormat(QImage::Format_RGB32));
     window->close();
 }
 
