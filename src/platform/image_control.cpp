@@ -3,10 +3,66 @@
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QPainter>
+
+namespace {
+
+// A drawn control that works as a button: its name, and a press action that clicks it.
+class ButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return widget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) emit static_cast<ImageControl*>(widget())->clicked();
+    }
+};
+
+QAccessibleInterface* buttonFactory(const QString&, QObject* object) {
+    auto* control = qobject_cast<ImageControl*>(object);
+    return control && control->isKeyboardButton() ? new ButtonAccessible(control) : nullptr;
+}
+
+} // namespace
 
 ImageControl::ImageControl(QWidget* parent, const QString& name) : MouseControl(parent, name) {
     setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void ImageControl::setKeyboardButton(const QString& name) {
+    static const bool installed = (QAccessible::installFactory(buttonFactory), true);
+    Q_UNUSED(installed);
+    keyboardButton_ = true;
+    setAccessibleName(name);
+    setFocusPolicy(Qt::TabFocus); // a click leaves the keyboard where it was, as the mouse user expects
+}
+
+void ImageControl::keyPressEvent(QKeyEvent* e) {
+    const bool press = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (keyboardButton_ && press && e->modifiers() == Qt::NoModifier) {
+        emit clicked();
+        return;
+    }
+    MouseControl::keyPressEvent(e);
+}
+
+void ImageControl::focusInEvent(QFocusEvent* e) {
+    const Qt::FocusReason r = e->reason();
+    focusFromKeys_ = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason;
+    update();
+    MouseControl::focusInEvent(e);
+}
+
+void ImageControl::focusOutEvent(QFocusEvent* e) {
+    focusFromKeys_ = false;
+    update();
+    MouseControl::focusOutEvent(e);
 }
 
 void ImageControl::setPicture(const QImage& picture) {
@@ -52,6 +108,10 @@ void ImageControl::paintEvent(QPaintEvent*) {
     }
     if (border_) {
         p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (focusFromKeys_ && hasFocus()) {
+        p.setPen(QPen(QColor(0x00, 0x00, 0x40), 1, Qt::DotLine));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }

@@ -35,15 +35,25 @@ public:
         stretch_ = on;
         update();
     }
+    // Takes the keyboard as a push button does: Tab reaches it, Space or Enter clicks it, a dotted frame
+    // shows the focus when the keyboard brought it, and a screen reader finds a button named `name`
+    // that it can press.
+    void setKeyboardButton(const QString& name);
+    bool isKeyboardButton() const { return keyboardButton_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     QImage picture_;
     PictureDrawer drawer_;
     bool border_ = false;
     bool stretch_ = false;
+    bool keyboardButton_ = false;
+    bool focusFromKeys_ = false;
 };
 
 class ShapeControl : public QWidget {

@@ -229,6 +229,7 @@ void Form1::PlainMenuTitles() {
 }
 
 void Form1::CloseMenus() {
+    menuFromKeys_ = false;
     PlainMenuTitles();
     for (PictureBox* panel : {Picture4, Picture6})
         panel->hide();
@@ -265,6 +266,7 @@ void Form1::LabelMenu_MouseMove(int index) {
     for (int i = 0; i < kRows; ++i)
         ShapeMenu[i]->hide();
     if (openMenu == index) return;
+    menuFromKeys_ = false; // opened by the mouse, unless the keys say otherwise
 
     AutoLabel* title = LabelMenu[index];
     const MenuDef* menu = menuOf(title->caption());

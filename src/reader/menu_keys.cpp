@@ -80,6 +80,7 @@ void Form1::OpenMenuFromKeyboard(int title) {
     CloseMenus();
     sizeRowFromKeys_ = -1;
     LabelMenu_MouseMove(title);
+    menuFromKeys_ = true;
 }
 
 void Form1::ToggleMenuFromKeyboard() {
@@ -96,6 +97,13 @@ int Form1::litMenuRow() const {
 }
 
 bool Form1::menuKeyPress(QKeyEvent* e) {
+    // A menu the mouse opened takes the arrows and Escape; once an arrow moves in it, it is the
+    // keyboard's. Other keys go on to the control that has the focus.
+    const int k = e->key();
+    const bool arrowOrEscape = k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left ||
+                               k == Qt::Key_Right || k == Qt::Key_Escape;
+    if (!menuFromKeys_ && !arrowOrEscape) return false;
+    menuFromKeys_ = true;
     const int rows = openMenuRows();
     const int lit = litMenuRow();
     const bool inSizes = sizeRowFromKeys_ >= 0 && !Picture5->isHidden();

@@ -9,7 +9,9 @@
 #include "reader/reader_window.h"
 #include "reader/scroll_math.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleHints>
@@ -33,6 +35,11 @@ void Form1::wirePage() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == PictureMessages && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        ShowPageFocusMark(e->type() == QEvent::FocusIn &&
+                          (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason));
+    }
     if (watched == PictureMessages && e->type() == QEvent::KeyPress)
         return pageKeyPress(static_cast<QKeyEvent*>(e));
     if ((watched == PictureMessages || watched == PictureScrollContainer) && e->type() == QEvent::Wheel)
@@ -128,6 +135,18 @@ bool Form1::pageWheel(QWheelEvent* e) {
     wheelRemainder_ -= lines * kNotch / perNotch;
     ScrollLines(-lines); // turning the wheel away from the user moves up the text
     return true;
+}
+
+void Form1::AnnouncePageText() {
+    if (!QAccessible::isActive()) return; // nobody listens: nothing to tell
+    const QString now = visiblePageText();
+    if (now == announcedPageText_) return;
+    QAccessibleTextUpdateEvent update(PictureMessages, 0, announcedPageText_, now);
+    QAccessible::updateAccessibility(&update);
+    // The caret stays on the page's first line, so that reading goes on from there.
+    QAccessibleTextCursorEvent caret(PictureMessages, 0);
+    QAccessible::updateAccessibility(&caret);
+    announcedPageText_ = now;
 }
 
 QString Form1::visiblePageText() const {

@@ -12,6 +12,8 @@
 #include "reader/reader_window.h"
 #include "reader/scroll_math.h"
 
+#include <QScopeGuard>
+
 namespace {
 const QColor kText(0x00, 0x00, 0x40);
 const QColor& kRule = design::kLavender;
@@ -73,6 +75,8 @@ void Form1::MeasureLines() {
 
 void Form1::DrawPage() {
     HideSelection();
+    // A screen reader hears the page's new lines, whichever way the drawing ends.
+    const auto announce = qScopeGuard([this] { AnnouncePageText(); });
     endShown = false;
     const MessageStore& store = messageStore();
     // A top line out of the text is brought back to it, and the page drawn for the line it now has, so

@@ -56,8 +56,10 @@ public:
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+    // One run of plain text covers the whole page: no part of it is left out of what is read.
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
         return {};
     }
 
@@ -158,6 +160,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (!w || !readerOf(w)) return nullptr;
     const QString name = w->objectName();
     if (name == QLatin1String("PictureMessages")) return new PageAccessible(w);
+    // The reader is a frame named by its title, as any main window.
+    if (w->isWindow() && qobject_cast<Form1*>(w)) return new QAccessibleWidget(w, QAccessible::Window);
     if (name == QLatin1String("PictureMenu")) return new QAccessibleWidget(w, QAccessible::MenuBar);
     if (name.startsWith(QLatin1String("LabelMenu")) && className == QLatin1String("AutoLabel")) {
         bool ok = false;

@@ -17,6 +17,7 @@
 #include "platform/twips.h"
 #include "platform/window_buffer.h"
 #include "reader/page_text.h"
+#include "reader/reader_accessible.h"
 #include "reader/reader_pictures.h"
 #include "settings/window_settings.h"
 
@@ -52,6 +53,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
     resizing_ = true; // no handler runs until the controls exist
+    // Before the first control: a screen reader's view of a control is made once, when first asked for.
+    readeraccessible::install();
     placeCentred(kDesignWidth, kDesignHeight);
     // In stacking order, bottom first.
     createLayout();
@@ -79,6 +82,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     wireExportHandout();
     wireSearchPanel();
     wireBookmarks();
+    createKeyboardOrder();
     resizing_ = false;
     // The page and the window's own surface are redrawn whole each time and only shown: they paint from
     // their drawing calls instead of keeping a window-sized image each.

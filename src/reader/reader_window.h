@@ -320,6 +320,11 @@ private:
     void wireYears();
     void createMenuBar();
     void wireMenuBar();
+    // Tab order, list keys, names for screen readers, focus marks (keyboard_focus.cpp).
+    void createKeyboardOrder();
+    void ShowPageFocusMark(bool shown);
+    ShapeControl* pageFocusMark_ = nullptr;
+    bool yearKeysMoving_ = false; // the year list's current row moves under the arrows: no jump yet
     // The menus from the keyboard (menu_keys.cpp).
     friend class MenuKeys;
     void createMenuKeys();
@@ -328,7 +333,8 @@ private:
     bool menuKeyPress(QKeyEvent* e); // any key while a menu is open; true when the menu took it
     int litMenuRow() const;          // the open menu's lit row, or -1
     void enterSizePanel();
-    int sizeRowFromKeys_ = -1; // the Text Size panel's lit row while the keys are in it
+    int sizeRowFromKeys_ = -1;  // the Text Size panel's lit row while the keys are in it
+    bool menuFromKeys_ = false; // the open menu was opened, or has been moved in, from the keyboard
     void wireMenuRows();
     void createTextSize();
     void wireTextSize();
@@ -345,6 +351,9 @@ private:
     void CancelRename();
     // Keys and wheel on the page; true when the event was used.
     bool pageKeyPress(QKeyEvent* e);
+    // Tells a screen reader the page's lines when they have changed since it was last told.
+    void AnnouncePageText();
+    QString announcedPageText_;
     bool pageWheel(QWheelEvent* e);
     bool resizing_ = false;
     int wheelRemainder_ = 0; // eighths of a degree not yet turned into lines

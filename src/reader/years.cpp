@@ -83,7 +83,7 @@ void Form1::wireYears() {
     ListYears->viewport()->installEventFilter(watch);
     connect(ListYears, &QListWidget::itemClicked, this, [this] { ListYears_Click(); });
     connect(ListYears, &QListWidget::currentRowChanged, this, [this, watch](int row) {
-        if (row >= 0 && !watch->pressed) ListYears_Click();
+        if (row >= 0 && !watch->pressed && !yearKeysMoving_) ListYears_Click();
     });
 }
 

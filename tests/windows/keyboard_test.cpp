@@ -4,11 +4,15 @@
 #include "platform/picture_box.h"
 #include "reader/reader_window.h"
 #include "windows/reader_fixture.h"
+#include "windows/test_support.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -73,6 +77,10 @@ private slots:
     void anOpenMenuTakesTheKeysFromTheBoxes();
     void zoomKeysOfEveryKeyboard_data();
     void zoomKeysOfEveryKeyboard();
+    void thePageHasTheKeyboardAndTabGoesRoundThePanel();
+    void theYearListByKeys();
+    void theBookmarkListByKeys();
+    void aScreenReaderFindsNamedButtons();
 
 private:
     std::unique_ptr<ReaderFixture> reader_;
@@ -231,6 +239,153 @@ void KeyboardTest::zoomKeysOfEveryKeyboard() {
         QTest::keyClick(f->PictureMessages, Qt::Key_Equal, Qt::ControlModifier);
     QTest::keyClick(f->PictureMessages, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY2(iniText(*reader_).contains(QStringLiteral("TxtSze=") + size), qPrintable(iniText(*reader_)));
+}
+
+void KeyboardTest::thePageHasTheKeyboardAndTabGoesRoundThePanel() {
+    QCOMPARE(QApplication::focusWidget(), child(f, QStringLiteral("PictureMessages")));
+    QVERIFY(child(f, QStringLiteral("PageFocusMark"))->isHidden()); // the start shows no mark
+    const QStringList round = {QStringLiteral("PictureYears"),
+                               QStringLiteral("Text1"),
+                               QStringLiteral("Command2"),
+                               QStringLiteral("Text2"),
+                               QStringLiteral("List2"),
+                               QStringLiteral("CommandBookmark"),
+                               QStringLiteral("CommandRename"),
+                               QStringLiteral("CommandDelete"),
+                               QStringLiteral("PictureList2Move1"),
+                               QStringLiteral("PictureList2Move2"),
+                               QStringLiteral("PictureMessages")};
+    QStringList seen;
+    for (int i = 0; i < round.size(); ++i) {
+        press(f, Qt::Key_Tab);
+        seen.append(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    QCOMPARE(seen, round);
+    // Back from the page, and the page's mark shows only while the keyboard brought the focus there.
+    QVERIFY(child(f, QStringLiteral("PageFocusMark"))->isVisible());
+    press(f, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("PictureList2Move2"));
+    QVERIFY(child(f, QStringLiteral("PageFocusMark"))->isHidden());
+
+    // A drawn button shows the keyboard's focus with a mark of its own.
+    QWidget* down = child(f, QStringLiteral("PictureList2Move2"));
+    const QImage marked = down->grab().toImage();
+    press(f, Qt::Key_Backtab);
+    QVERIFY(down->grab().toImage() != marked);
+}
+
+void KeyboardTest::theYearListByKeys() {
+    auto* years = f->findChild<QListWidget*>(QStringLiteral("ListYears"));
+    const QString firstLine = [&] {
+        return QAccessible::queryAccessibleInterface(f->PictureMessages)
+            ->text(QAccessible::Value)
+            .section(u'\n', 0, 0);
+    }();
+    press(f, Qt::Key_Tab); // the year button
+    press(f, Qt::Key_Space);
+    QVERIFY(years->isVisible());
+    QCOMPARE(QApplication::focusWidget(), years);
+    // The arrows move through the years; the page stays until Enter.
+    press(f, Qt::Key_Down);
+    press(f, Qt::Key_Down);
+    press(f, Qt::Key_Down);
+    QVERIFY(years->isVisible());
+    auto pageFirstLine = [&] {
+        return QAccessible::queryAccessibleInterface(f->PictureMessages)
+            ->text(QAccessible::Value)
+            .section(u'\n', 0, 0);
+    };
+    QCOMPARE(pageFirstLine(), firstLine);
+    const QString third = years->item(2)->text().left(4);
+    press(f, Qt::Key_Return);
+    QVERIFY(years->isHidden());
+    QCOMPARE(pageFirstLine(), third);
+    QCOMPARE(QApplication::focusWidget(), child(f, QStringLiteral("PictureMessages")));
+
+    // Escape closes the list and goes back to its button, the page where it was.
+    press(f, Qt::Key_Tab);
+    press(f, Qt::Key_Return);
+    QVERIFY(years->isVisible());
+    press(f, Qt::Key_End);
+    press(f, Qt::Key_Escape);
+    QVERIFY(years->isHidden());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("PictureYears"));
+    QCOMPARE(pageFirstLine(), third);
+}
+
+void KeyboardTest::theBookmarkListByKeys() {
+    ScriptedDialogs dialogs;
+    // Two bookmarks, made as the mouse makes them: a line of text clicked, then Add.
+    auto addAtRow = [&](int row) {
+        const int height = f->PictureMessages->height() / 20;
+        const QPoint at(f->PictureMessages->width() / 3, row * height + height / 2);
+        QTest::mouseClick(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(child(f, QStringLiteral("CommandBookmark")), Qt::LeftButton);
+    };
+    auto* list = f->findChild<QListWidget*>(QStringLiteral("List2"));
+    addAtRow(2);
+    QTest::keyClick(f->PictureMessages, Qt::Key_PageDown);
+    addAtRow(3);
+    QCOMPARE(list->count(), 2);
+    const QString first = list->item(0)->text();
+    const QString second = list->item(1)->text();
+
+    list->setFocus(Qt::TabFocusReason);
+    list->setCurrentRow(0);
+    // Alt+Down moves the bookmark down the list.
+    press(f, Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(list->item(0)->text(), second);
+    QCOMPARE(list->item(1)->text(), first);
+    // F2 starts a rename; Escape ends it with the name as it was.
+    QVERIFY(list->currentItem());
+    press(f, Qt::Key_F2);
+    auto* box = f->findChild<QLineEdit*>(QStringLiteral("Text3"));
+    QVERIFY(box->isVisible());
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(box->isHidden());
+    // Delete offers the delete menu rather than deleting at once; Escape leaves the list whole.
+    list->setFocus(Qt::TabFocusReason);
+    list->setCurrentRow(0);
+    press(f, Qt::Key_Delete);
+    auto* menu = f->findChild<QMenu*>();
+    QVERIFY(menu && menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(dialogs.unexpected, 0);
+}
+
+void KeyboardTest::aScreenReaderFindsNamedButtons() {
+    struct Button {
+        const char* object;
+        const char* name;
+    } buttons[] = {{"PictureYears", "Select by Year"},
+                   {"PictureList2Move1", "Move Up"},
+                   {"PictureList2Move2", "Move Down"}};
+    for (const Button& b : buttons) {
+        QAccessibleInterface* a =
+            QAccessible::queryAccessibleInterface(child(f, QString::fromLatin1(b.object)));
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->text(QAccessible::Name), QString::fromLatin1(b.name));
+        QVERIFY(a->actionInterface() &&
+                a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    // Pressing the year button by its action opens the list.
+    QAccessibleInterface* year =
+        QAccessible::queryAccessibleInterface(child(f, QStringLiteral("PictureYears")));
+    year->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(child(f, QStringLiteral("ListYears"))->isVisible());
+    press(f, Qt::Key_Escape);
+
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Messages de Kestrava"));
+    for (const char* name :
+         {"Text1", "Command2", "Text2", "List2", "CommandBookmark", "CommandRename", "CommandDelete"})
+        QVERIFY2(!QAccessible::queryAccessibleInterface(child(f, QString::fromLatin1(name)))
+                      ->text(QAccessible::Name)
+                      .isEmpty(),
+                 name);
 }
 
 QTEST_MAIN(KeyboardTest)

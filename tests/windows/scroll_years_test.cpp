@@ -404,10 +404,12 @@ void ScrollYearsTest::aYearChosenByKeysOrAgainStillJumps() {
     clickItem(f->ListYears, yearItem(f, QStringLiteral("2000")));
     QCOMPARE(f->topLine, line2000);
 
-    // The down key on the open list chooses the next year.
+    // The down key on the open list moves to the next year, and Enter goes there.
     QTest::mouseClick(f->PictureYears, Qt::LeftButton);
     f->ListYears->setFocus();
     QTest::keyClick(f->ListYears, Qt::Key_Down);
+    QCOMPARE(f->topLine, line2000);
+    QTest::keyClick(f->ListYears, Qt::Key_Return);
     QCOMPARE(f->topLine, lineOfYear(QStringLiteral("2001")));
 }
 

@@ -1,0 +1,179 @@
+// The reader without a mouse: which controls Tab reaches and in what order, the keys of the year list
+// and the bookmark list, the names a screen reader reads, and a mark on the drawn controls that have
+// the keyboard.
+#include "platform/image_control.h"
+#include "platform/picture_box.h"
+#include "reader/reader_window.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Hands the key presses of one control to a function first; what it takes goes no further.
+class KeyHook : public QObject {
+public:
+    KeyHook(QWidget* target, std::function<bool(QKeyEvent*)> onKey)
+        : QObject(target), onKey_(std::move(onKey)) {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        return e->type() == QEvent::KeyPress && onKey_(static_cast<QKeyEvent*>(e));
+    }
+
+private:
+    std::function<bool(QKeyEvent*)> onKey_;
+};
+
+bool isNavigation(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void Form1::createKeyboardOrder() {
+    // The page takes the keyboard at start, from Tab, and wherever the program hands the focus to its
+    // hidden focus button.
+    PictureMessages->setFocusPolicy(Qt::StrongFocus);
+    CommandSetFocus->setFocusPolicy(Qt::NoFocus);
+    CommandSetFocus->setFocusProxy(PictureMessages);
+    pageFocusMark_ = new ShapeControl(PictureMessages, QStringLiteral("PageFocusMark"));
+    pageFocusMark_->setFillColor(Qt::transparent);
+    pageFocusMark_->setBorderColor(QColor(0x00, 0x00, 0x40));
+    pageFocusMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pageFocusMark_->hide();
+
+    PictureYears->setKeyboardButton(QStringLiteral("Select by Year"));
+    PictureList2Move[1]->setKeyboardButton(QStringLiteral("Move Up"));
+    PictureList2Move[2]->setKeyboardButton(QStringLiteral("Move Down"));
+    Text1->setAccessibleName(QStringLiteral("Search"));
+    Command2->setAccessibleName(QStringLiteral("Search"));
+    Text2->setAccessibleName(QStringLiteral("Search history"));
+    List2->setAccessibleName(QStringLiteral("Bookmarks"));
+    CommandBookmark->setAccessibleName(QStringLiteral("Add Bookmark"));
+    CommandRename->setAccessibleName(QStringLiteral("Rename Bookmark"));
+    CommandDelete->setAccessibleName(QStringLiteral("Delete Bookmark"));
+    Text3->setAccessibleName(QStringLiteral("Bookmark name"));
+    ListYears->setAccessibleName(QStringLiteral("Years"));
+
+    const QList<QWidget*> order = {PictureMessages,
+                                   PictureYears,
+                                   Text1,
+                                   Command2,
+                                   Text2,
+                                   List2,
+                                   CommandBookmark,
+                                   CommandRename,
+                                   CommandDelete,
+                                   PictureList2Move[1],
+                                   PictureList2Move[2]};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+
+    // The year button opened from the keyboard gives the list the keyboard: the arrows move through the
+    // years, Enter goes to the year, Escape closes the list.
+    connect(PictureYears, &ImageControl::clicked, this, [this] {
+        if (PictureYears->hasFocus() && !ListYears->isHidden()) ListYears->setFocus(Qt::TabFocusReason);
+    });
+    new KeyHook(ListYears, [this](QKeyEvent* e) {
+        if (isNavigation(e->key())) {
+            const int rows = ListYears->count();
+            const int page =
+                std::max(1, ListYears->viewport()->height() / std::max(1, ListYears->sizeHintForRow(0)));
+            const int row = ListYears->currentRow();
+            int next = row;
+            switch (e->key()) {
+            case Qt::Key_Up:
+                next = row < 0 ? 0 : row - 1;
+                break;
+            case Qt::Key_Down:
+                next = row + 1;
+                break;
+            case Qt::Key_PageUp:
+                next = row - page;
+                break;
+            case Qt::Key_PageDown:
+                next = row < 0 ? page - 1 : row + page;
+                break;
+            case Qt::Key_Home:
+                next = 0;
+                break;
+            default:
+                next = rows - 1;
+            }
+            // Moving through the list goes to no year yet: only Enter does.
+            yearKeysMoving_ = true;
+            ListYears->setCurrentRow(std::clamp(next, 0, std::max(0, rows - 1)));
+            yearKeysMoving_ = false;
+            return true;
+        }
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            if (ListYears->currentRow() >= 0) ListYears_Click();
+            PictureMessages->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (e->key() == Qt::Key_Escape) {
+            ListYears->hide();
+            PictureYears->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        return false;
+    });
+
+    // The bookmark list: Enter opens the bookmark, F2 renames it, Delete offers the delete menu, Alt+Up
+    // and Alt+Down move it.
+    new KeyHook(List2, [this](QKeyEvent* e) {
+        const bool alt = e->modifiers() == Qt::AltModifier;
+        if (alt && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)) {
+            PictureList2Move_Click(e->key() == Qt::Key_Up ? 1 : 2);
+            return true;
+        }
+        if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier) return false;
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            List2_Click();
+            return true;
+        case Qt::Key_F2:
+            CommandRename_Click();
+            return true;
+        case Qt::Key_Delete:
+            if (List2->currentItem())
+                mDelete->popup(
+                    List2->viewport()->mapToGlobal(List2->visualItemRect(List2->currentItem()).center()));
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
+// The page's focus mark: a thin frame round the page while the keyboard brought the focus there.
+void Form1::ShowPageFocusMark(bool shown) {
+    if (!shown) {
+        pageFocusMark_->hide();
+        return;
+    }
+    pageFocusMark_->setGeometry(PictureMessages->rect());
+    pageFocusMark_->raise();
+    pageFocusMark_->show();
+}
