@@ -216,20 +216,20 @@ QSize Form1::FirstActivationOuterSize() const {
     return {twips::toPixelsX(width), twips::toPixelsY(height)};
 }
 
-// The whole frame in the middle of the screen's available area.
+// The whole frame in the middle of the screen, where a saved position puts it too, and inside the
+// available area.
 void Form1::placeCentred(double outerWidth, double outerHeight) {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s) {
         twips::setWindowSize(this, outerWidth, outerHeight);
         return;
     }
-    const QRect area = s->availableGeometry();
-    Moduleini::WindowPlacement p{outerWidth, outerHeight, 0, 0};
-    const QRectF areaTwips(twips::fromPixelsX(area.x()), twips::fromPixelsY(area.y()),
-                           twips::fromPixelsX(area.width()), twips::fromPixelsY(area.height()));
-    p.left = areaTwips.x() + (areaTwips.width() - outerWidth) / 2;
-    p.top = areaTwips.y() + (areaTwips.height() - outerHeight) / 2;
-    p = Moduleini::FitOnScreen(p, areaTwips);
+    const auto inTwips = [](const QRect& r) {
+        return QRectF(twips::fromPixelsX(r.x()), twips::fromPixelsY(r.y()), twips::fromPixelsX(r.width()),
+                      twips::fromPixelsY(r.height()));
+    };
+    const Moduleini::WindowPlacement p = Moduleini::CentredOnScreen(
+        outerWidth, outerHeight, inTwips(s->geometry()), inTwips(s->availableGeometry()));
     twips::placeWindow(this, p.left, p.top, p.width, p.height);
 }
 

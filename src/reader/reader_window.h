@@ -49,7 +49,8 @@ public:
     // The outer size, in pixels, that the window has once its first activation has run: the saved one
     // when there are settings, else the one it has now.
     QSize FirstActivationOuterSize() const;
-    // Places the window's whole frame, at this outer size, in the middle of the screen's available area.
+    // Places the window's whole frame, at this outer size, in the middle of the screen (as the saved
+    // position does), inside the screen's available area.
     void placeCentred(double outerWidth, double outerHeight);
     bool firstActivationDone = false;
     // Work that showing the window for the first time needs and that changes nothing on the screen: the
