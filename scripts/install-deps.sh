@@ -3,7 +3,7 @@
 # clang and libclang-rt-dev (libFuzzer and the sanitizer runtimes for clang) build the fuzz targets.
 set -euo pipefail
 packages=(build-essential cmake clang-format git qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth desktop-file-utils appstream openbox wmctrl x11-utils clang libclang-rt-dev)
+          libbenchmark-dev xvfb xauth desktop-file-utils appstream openbox icewm wmctrl x11-utils clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -43,6 +43,8 @@
 namespace {
 constexpr double kDesignWidth = 11784;
 constexpr double kDesignHeight = 7824;
+// How long a size must hold in the normal state to count as the size the window is restored to.
+constexpr int kNormalSizeHoldMs = 250;
 } // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
@@ -53,6 +55,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     resizing_ = true; // no handler runs until the controls exist
     placeCentred(kDesignWidth, kDesignHeight);
+    normalOuterSize_ = QSizeF(kDesignWidth, kDesignHeight);
     // In stacking order, bottom first.
     createLayout();
     createMenuBar();
@@ -201,6 +204,7 @@ Moduleini::WindowPlacement Form1::SavedPlacement(const QString& settingsFile,
 void Form1::LoadWindowSettingsIntoWindow(const QString& settingsFile) {
     const Moduleini::WindowPlacement saved = SavedPlacement(settingsFile, &globals::textSizeSetting);
     twips::placeWindow(this, saved.left, saved.top, saved.width, saved.height);
+    if (isNormalState()) normalOuterSize_ = QSizeF(saved.width, saved.height);
 }
 
 QSize Form1::FirstActivationOuterSize() const {
@@ -236,8 +240,11 @@ void Form1::placeCentred(double outerWidth, double outerHeight) {
 void Form1::Form_QueryUnload() {
     const QScreen* s = screen();
     if (!s) return;
-    Moduleini::SaveWindowSettings(appfolder::file(Moduleini::kIniFileName), twips::windowWidth(this),
-                                  twips::windowHeight(this), twips::fromPixelsX(s->geometry().width()),
+    // Closed maximised or minimised, the window keeps the size it has when restored.
+    const QSizeF outer =
+        isNormalState() ? QSizeF(twips::windowWidth(this), twips::windowHeight(this)) : normalOuterSize_;
+    Moduleini::SaveWindowSettings(appfolder::file(Moduleini::kIniFileName), outer.width(), outer.height(),
+                                  twips::fromPixelsX(s->geometry().width()),
                                   twips::fromPixelsY(s->geometry().height()), QLocale());
 }
 
@@ -264,6 +271,9 @@ void Form1::showEvent(QShowEvent* e) {
 }
 
 void Form1::changeEvent(QEvent* e) {
+    // A size given by the new state is not the normal size.
+    if (e->type() == QEvent::WindowStateChange && !isNormalState() && normalSizeTimer_)
+        normalSizeTimer_->stop();
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) Form_Activate();
     QWidget::changeEvent(e);
 }
@@ -273,9 +283,30 @@ void Form1::moveEvent(QMoveEvent* e) {
     twips::settleFrame(this);
 }
 
+bool Form1::isNormalState() const {
+    return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+
+// A window manager may resize the window for a new state before it reports the state: a size is taken as
+// the normal one only once it has held a moment in the normal state.
+void Form1::rememberNormalSize() {
+    if (!isNormalState()) return;
+    pendingNormalSize_ = QSizeF(twips::windowWidth(this), twips::windowHeight(this));
+    if (!normalSizeTimer_) {
+        normalSizeTimer_ = new QTimer(this);
+        normalSizeTimer_->setSingleShot(true);
+        normalSizeTimer_->setInterval(kNormalSizeHoldMs);
+        connect(normalSizeTimer_, &QTimer::timeout, this, [this] {
+            if (isNormalState()) normalOuterSize_ = pendingNormalSize_;
+        });
+    }
+    normalSizeTimer_->start();
+}
+
 void Form1::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     twips::settleFrame(this);
+    rememberNormalSize();
     if (isVisible()) Form_Resize();
 }
 

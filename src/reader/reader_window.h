@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSizeF>
 #include <QStringList>
 #include <QWidget>
 
@@ -330,6 +331,13 @@ private:
     // Keys and wheel on the page; true when the event was used.
     bool pageKeyPress(QKeyEvent* e);
     bool pageWheel(QWheelEvent* e);
+    // Neither maximised, minimised nor full screen.
+    bool isNormalState() const;
+    // Keeps the outer size while the window is in its normal state: the size it comes back to.
+    void rememberNormalSize();
+    QSizeF normalOuterSize_;   // twips
+    QSizeF pendingNormalSize_; // twips, until it has held
+    QTimer* normalSizeTimer_ = nullptr;
     bool resizing_ = false;
     int wheelRemainder_ = 0; // eighths of a degree not yet turned into lines
 };
