@@ -4,7 +4,7 @@
 # lintian checks the Debian package.
 set -euo pipefail
 packages=(build-essential cmake clang-format git qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth desktop-file-utils appstream openbox wmctrl x11-utils clang libclang-rt-dev
+          libbenchmark-dev xvfb xauth desktop-file-utils appstream openbox icewm wmctrl x11-utils clang libclang-rt-dev
           libxcb1-dev lintian)
 missing=()
 for p in "${packages[@]}"; do

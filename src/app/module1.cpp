@@ -162,6 +162,8 @@ void AboutCommand(QWidget* reader) {
     Form4* about = splashWindow(); // loads it when it is not loaded: captions, gradients, start time
     about->Timer1->stop();
     about->setOwner(reader);
+    // About left minimised comes back as it was shown.
+    if (about->isMinimized()) about->setWindowState(about->windowState() & ~Qt::WindowMinimized);
     about->show();
     about->raise();
     about->activateWindow();

@@ -153,6 +153,9 @@ void Form4::showEvent(QShowEvent* e) {
     // Not listed in the task bar, as splash and as About; asked each time, before the window is on screen.
     taskbar::keepOut(this);
     QWidget::showEvent(e);
+    // Whenever About shows (opened, or restored after the window manager minimised it), the reader
+    // takes no input.
+    if (owner_) owner_->setEnabled(false);
     if (!Picture1->hasPicture()) Picture1->setDrawnPicture(drawSplashPicture);
     Form_Activate();
 }
@@ -185,8 +188,8 @@ void Form4::closeEvent(QCloseEvent* e) {
     if (owner_) deleteLater();
 }
 
-// However the window goes away (closed, hidden, or destroyed with the program), the reader window
-// takes input again.
+// However the window goes away (closed, hidden, minimised, or destroyed with the program), the reader
+// window takes input again; it is disabled again when About shows again.
 void Form4::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     if (owner_) owner_->setEnabled(true);

@@ -71,6 +71,11 @@ QString failurePage(const QString& path, const QString& reason) {
         .arg(htmltext::escape(QDir::toNativeSeparators(path)), htmltext::escape(reason));
 }
 
+// A page as the control shows it: its rules in their colours, and no box for a control character.
+QString shownPage(const QString& html) {
+    return htmltext::colourRules(htmltext::withoutControls(html));
+}
+
 QUrl withoutFragment(const QUrl& url) {
     return url.adjusted(QUrl::RemoveFragment);
 }
@@ -166,14 +171,14 @@ QVariant BrowserControl::loadPage(const QUrl& url) {
     QByteArray bytes;
     QString error;
     if (!readRegularFile(path, &bytes, &error)) return failurePage(path, error);
-    if (!isArchive(path)) return htmltext::colourRules(htmltext::decodePage(bytes));
+    if (!isArchive(path)) return shownPage(htmltext::decodePage(bytes));
 
     webarchive::Archive archive;
     if (!webarchive::parse(bytes, &archive, &error)) return failurePage(path, error);
     archive_ = archive;
     archiveFolder_ = QFileInfo(path).absolutePath();
     const webarchive::Part* page = archive_.page();
-    return htmltext::colourRules(htmltext::decodePage(page->body, page->charset));
+    return shownPage(htmltext::decodePage(page->body, page->charset));
 }
 
 // The part of the archive shown that a resolved address names. The renderer resolves the page's

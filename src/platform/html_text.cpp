@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
 // Browsers look for the declaration in the first 1024 bytes; a little more costs nothing.
@@ -194,6 +196,18 @@ QString colourRules(const QString& html) {
     }
     if (done == 0) return html;
     out += QStringView(html).mid(done);
+    return out;
+}
+
+QString withoutControls(const QString& html) {
+    const auto shown = [](QChar c) {
+        return c.category() != QChar::Other_Control || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r';
+    };
+    if (std::all_of(html.cbegin(), html.cend(), shown)) return html;
+    QString out;
+    out.reserve(html.size());
+    for (const QChar c : html)
+        if (shown(c)) out += c;
     return out;
 }
 

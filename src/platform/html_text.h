@@ -23,6 +23,10 @@ QString decodePage(const QByteArray& bytes, const QString& containerCharset = QS
 // text renderer colours a rule (it ignores the attribute). Everything else stays as it is.
 QString colourRules(const QString& html);
 
+// The page without the control characters that have no glyph to show (the NUL that ends the message
+// text among them); TAB, LF, FF and CR, which a page reads as white space, stay.
+QString withoutControls(const QString& html);
+
 // Escapes &, < and > for use as HTML text.
 QString escape(const QString& text);
 

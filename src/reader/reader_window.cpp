@@ -44,6 +44,8 @@
 namespace {
 constexpr double kDesignWidth = 11784;
 constexpr double kDesignHeight = 7824;
+// How long a size must hold in the normal state to count as the size the window is restored to.
+constexpr int kNormalSizeHoldMs = 250;
 } // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
@@ -56,6 +58,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     // Before the first control: a screen reader's view of a control is made once, when first asked for.
     readeraccessible::install();
     placeCentred(kDesignWidth, kDesignHeight);
+    normalOuterSize_ = QSizeF(kDesignWidth, kDesignHeight);
     // In stacking order, bottom first.
     createLayout();
     createMenuBar();
@@ -206,6 +209,7 @@ Moduleini::WindowPlacement Form1::SavedPlacement(const QString& settingsFile,
 void Form1::LoadWindowSettingsIntoWindow(const QString& settingsFile) {
     const Moduleini::WindowPlacement saved = SavedPlacement(settingsFile, &globals::textSizeSetting);
     twips::placeWindow(this, saved.left, saved.top, saved.width, saved.height);
+    if (isNormalState()) normalOuterSize_ = QSizeF(saved.width, saved.height);
 }
 
 QSize Form1::FirstActivationOuterSize() const {
@@ -221,28 +225,31 @@ QSize Form1::FirstActivationOuterSize() const {
     return {twips::toPixelsX(width), twips::toPixelsY(height)};
 }
 
-// The whole frame in the middle of the screen's available area.
+// The whole frame in the middle of the screen, where a saved position puts it too, and inside the
+// available area.
 void Form1::placeCentred(double outerWidth, double outerHeight) {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s) {
         twips::setWindowSize(this, outerWidth, outerHeight);
         return;
     }
-    const QRect area = s->availableGeometry();
-    Moduleini::WindowPlacement p{outerWidth, outerHeight, 0, 0};
-    const QRectF areaTwips(twips::fromPixelsX(area.x()), twips::fromPixelsY(area.y()),
-                           twips::fromPixelsX(area.width()), twips::fromPixelsY(area.height()));
-    p.left = areaTwips.x() + (areaTwips.width() - outerWidth) / 2;
-    p.top = areaTwips.y() + (areaTwips.height() - outerHeight) / 2;
-    p = Moduleini::FitOnScreen(p, areaTwips);
+    const auto inTwips = [](const QRect& r) {
+        return QRectF(twips::fromPixelsX(r.x()), twips::fromPixelsY(r.y()), twips::fromPixelsX(r.width()),
+                      twips::fromPixelsY(r.height()));
+    };
+    const Moduleini::WindowPlacement p = Moduleini::CentredOnScreen(
+        outerWidth, outerHeight, inTwips(s->geometry()), inTwips(s->availableGeometry()));
     twips::placeWindow(this, p.left, p.top, p.width, p.height);
 }
 
 void Form1::Form_QueryUnload() {
     const QScreen* s = screen();
     if (!s) return;
-    Moduleini::SaveWindowSettings(appfolder::file(Moduleini::kIniFileName), twips::windowWidth(this),
-                                  twips::windowHeight(this), twips::fromPixelsX(s->geometry().width()),
+    // Closed maximised or minimised, the window keeps the size it has when restored.
+    const QSizeF outer =
+        isNormalState() ? QSizeF(twips::windowWidth(this), twips::windowHeight(this)) : normalOuterSize_;
+    Moduleini::SaveWindowSettings(appfolder::file(Moduleini::kIniFileName), outer.width(), outer.height(),
+                                  twips::fromPixelsX(s->geometry().width()),
                                   twips::fromPixelsY(s->geometry().height()), QLocale());
 }
 
@@ -269,6 +276,9 @@ void Form1::showEvent(QShowEvent* e) {
 }
 
 void Form1::changeEvent(QEvent* e) {
+    // A size given by the new state is not the normal size.
+    if (e->type() == QEvent::WindowStateChange && !isNormalState() && normalSizeTimer_)
+        normalSizeTimer_->stop();
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) Form_Activate();
     QWidget::changeEvent(e);
 }
@@ -278,9 +288,30 @@ void Form1::moveEvent(QMoveEvent* e) {
     twips::settleFrame(this);
 }
 
+bool Form1::isNormalState() const {
+    return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+
+// A window manager may resize the window for a new state before it reports the state: a size is taken as
+// the normal one only once it has held a moment in the normal state.
+void Form1::rememberNormalSize() {
+    if (!isNormalState()) return;
+    pendingNormalSize_ = QSizeF(twips::windowWidth(this), twips::windowHeight(this));
+    if (!normalSizeTimer_) {
+        normalSizeTimer_ = new QTimer(this);
+        normalSizeTimer_->setSingleShot(true);
+        normalSizeTimer_->setInterval(kNormalSizeHoldMs);
+        connect(normalSizeTimer_, &QTimer::timeout, this, [this] {
+            if (isNormalState()) normalOuterSize_ = pendingNormalSize_;
+        });
+    }
+    normalSizeTimer_->start();
+}
+
 void Form1::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     twips::settleFrame(this);
+    rememberNormalSize();
     if (isVisible()) Form_Resize();
 }
 

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSizeF>
 #include <QStringList>
 #include <QWidget>
 
@@ -52,7 +53,8 @@ public:
     // The outer size, in pixels, that the window has once its first activation has run: the saved one
     // when there are settings, else the one it has now.
     QSize FirstActivationOuterSize() const;
-    // Places the window's whole frame, at this outer size, in the middle of the screen's available area.
+    // Places the window's whole frame, at this outer size, in the middle of the screen (as the saved
+    // position does), inside the screen's available area.
     void placeCentred(double outerWidth, double outerHeight);
     bool firstActivationDone = false;
     // Work that showing the window for the first time needs and that changes nothing on the screen: the
@@ -355,6 +357,13 @@ private:
     void AnnouncePageText();
     QString announcedPageText_;
     bool pageWheel(QWheelEvent* e);
+    // Neither maximised, minimised nor full screen.
+    bool isNormalState() const;
+    // Keeps the outer size while the window is in its normal state: the size it comes back to.
+    void rememberNormalSize();
+    QSizeF normalOuterSize_;   // twips
+    QSizeF pendingNormalSize_; // twips, until it has held
+    QTimer* normalSizeTimer_ = nullptr;
     bool resizing_ = false;
     int wheelRemainder_ = 0; // eighths of a degree not yet turned into lines
 

@@ -81,6 +81,12 @@ WindowPlacement FitOnScreen(WindowPlacement p, QRectF availableTwips) {
     return p;
 }
 
+WindowPlacement CentredOnScreen(double width, double height, QRectF screenTwips, QRectF availableTwips) {
+    const WindowPlacement p{width, height, screenTwips.x() + screenTwips.width() / 2 - width / 2,
+                            screenTwips.y() + screenTwips.height() / 2 - height / 2};
+    return FitOnScreen(p, availableTwips);
+}
+
 void SaveWindowSettings(const QString& iniPath, double width, double height, double screenWidth,
                         double screenHeight, const QLocale& locale) {
     const auto text = [&](double v) { return singleToText(toSingle(v), locale); };

@@ -32,6 +32,11 @@ WindowPlacement LoadWindowSettings(const QString& iniPath, WindowPlacement curre
 // window is moved, as little as needed, to lie inside the area. An empty area changes nothing.
 WindowPlacement FitOnScreen(WindowPlacement p, QRectF availableTwips);
 
+// A window of this outer size centred on the whole screen, as the saved left and top centre it (see
+// SaveWindowSettings), then kept inside the available area (FitOnScreen): the first start and every later
+// one place a window of the same size alike, whatever panels the desktop has.
+WindowPlacement CentredOnScreen(double width, double height, QRectF screenTwips, QRectF availableTwips);
+
 // Writes "Form1W", "Form1H", then the left and top that centre a window of that size on the screen
 // ("Form1L", "Form1T"), all four in one write of the file. A failed write is ignored.
 void SaveWindowSettings(const QString& iniPath, double width, double height, double screenWidth,

@@ -9,7 +9,8 @@ namespace {
 // A few display lines as the store wraps them, with their paragraph table.
 //  1 year, 3 an introduction without date or quote, 5-7 a message of three display lines,
 //  9-10 a message whose last piece is four characters long, 12 a one-line message without a quote,
-//  14 an "Annual" message without digits, 16-17 the last message of the text, 18 past the count.
+//  14 an "Annual" message without digits, 16-17 the last message of the text, 18 past the count;
+//  19-20 a message whose last piece reads as a year line (entered after the count).
 Selection page() {
     Selection s;
     s.highlightVisible = true;
@@ -41,8 +42,20 @@ Selection page() {
     return s;
 }
 
-Selection select(int start, int end) {
+// The page with one more message at its end, whose wrapped last piece is four digits.
+Selection pageWithYearPiece() {
     Selection s = page();
+    s.displayLines[18] = QString();
+    s.displayLines << QStringLiteral("3 mai 1990 \"Priez pour la paix en") << QStringLiteral("1990")
+                   << QString();
+    s.paragraphs = QStringList(s.displayLines.size());
+    for (int i : {1, 3, 5, 9, 12, 14, 16, 19})
+        s.paragraphs[i] = s.displayLines[i] + QStringLiteral(" (the whole paragraph)");
+    s.count = 21;
+    return s;
+}
+
+Selection select(int start, int end, Selection s = page()) {
     s.start = start;
     s.end = end;
     return s;
@@ -61,7 +74,10 @@ TEST(HandoutRules, RefusalsComeInTheirOrderWithTheirClipboard) {
         {"the year line with the message", select(1, 7), ClipboardAfter::Untouched, {}},
         {"the blank line after the message", select(5, 8), ClipboardAfter::Untouched, {}},
         {"a blank line alone", select(4, 4), ClipboardAfter::Untouched, {}},
-        {"a continuation of four characters", select(9, 10), ClipboardAfter::Untouched, {}},
+        {"a year line as the message's last piece",
+         select(19, 20, pageWithYearPiece()),
+         ClipboardAfter::Untouched,
+         {}},
         {"stops before the message's last line", select(5, 6), ClipboardAfter::Untouched, {}},
         {"starts inside the message", select(6, 7), ClipboardAfter::Untouched, {}},
         {"a line past the count", select(17, 18), ClipboardAfter::Untouched, {}},
@@ -116,6 +132,9 @@ TEST(HandoutRules, ACompleteMessageGivesItsIndentedTextAndAnEmptyClipboard) {
                         "   Merci d'avoir r\u00E9pondu \u00E0 mon appel.\"\r\n")},
         {"Annual instead of a year", select(14, 14),
          QStringLiteral("Annual Message \"Chers enfants, priez.\"\r\n")},
+        // A wrapped last piece of four characters or fewer belongs to the message.
+        {"a last piece of four characters", select(9, 10),
+         QStringLiteral("2 ao\u00FBt 1985 \"Priez, priez, je suis avec\r\n   toi\"\r\n")},
         {"the last message of the text", select(16, 17),
          QStringLiteral("25 d\u00E9cembre 2021 \"Je vous b\u00E9nis\r\n   tous.\"") + QChar(0) +
              QStringLiteral("\r\n")},

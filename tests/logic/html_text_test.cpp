@@ -81,6 +81,24 @@ TEST(HtmlText, EscapesMarkupCharacters) {
               QStringLiteral("a &lt; b &amp;&amp; c &gt; \"d\""));
 }
 
+// Control characters have no glyph: a page drops them, but keeps the white space it reads (TAB, LF, FF,
+// CR). C1 controls (from the code page's unassigned bytes) and DEL go too; other characters stay.
+TEST(HtmlText, DropsControlCharactersButKeepsWhiteSpace) {
+    struct Case {
+        QString html;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("tranquille.\"") + QChar(0) + QStringLiteral("</p>"),
+         QStringLiteral("tranquille.\"</p>")},
+        {QStringLiteral("a\tb\nc\fd\re"), QStringLiteral("a\tb\nc\fd\re")},
+        {QStringLiteral("a\u0001\u000B\u001F\u007F\u0081\u009Db"), QStringLiteral("ab")},
+        {QStringLiteral("\u00A0c\u0153ur \u20AC"), QStringLiteral("\u00A0c\u0153ur \u20AC")},
+        {QString(), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withoutControls(c.html), c.shown) << c.html.toStdString();
+}
+
 namespace {
 // The rules as patterns: the reference the hand-written scanners must agree with.
 QString charsetByPattern(const QByteArray& bytes) {

@@ -185,3 +185,17 @@ TEST(SearchPage, FindsTheParagraphAPageShows) {
         EXPECT_EQ(FindShownParagraph(QString::fromUtf16(c.shown), paragraphs, 5), c.entry)
             << QString::fromUtf16(c.shown).toStdString();
 }
+
+// The page shows no control characters: the last message, which ends with the text's NUL, is found from
+// what the page shows of it.
+TEST(SearchPage, FindsTheLastMessageWithoutItsNul) {
+    const QStringList paragraphs = {QString(), QStringLiteral("2022"),
+                                    QStringLiteral("Restez en paix, dans un c\u0153ur tranquille.\"") +
+                                        QChar(0)};
+    EXPECT_EQ(
+        FindShownParagraph(QStringLiteral("Restez en paix, dans un c\u0153ur tranquille.\""), paragraphs, 2),
+        2);
+    EXPECT_EQ(
+        FindShownParagraph(QStringLiteral("Restez en paix, dans un c\u0153ur tranquille."), paragraphs, 2),
+        0);
+}

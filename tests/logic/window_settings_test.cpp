@@ -237,6 +237,36 @@ TEST(SingleToText, IsReadBackByTheSameLocale) {
     }
 }
 
+// The first start centres the window on the whole screen, as the position saved at closing does, so a
+// desktop panel (which only shrinks the available area) does not move the window between the first start
+// and the next one. A 1280 x 1024 screen in twips, with a task bar of 26 px (390 twips).
+TEST_F(WindowSettings, TheFirstPlacementIsTheOneASaveGivesBack) {
+    const QRectF screen(0, 0, 19200, 15360);
+    struct Case {
+        const char* what;
+        QRectF area;
+        double width, height;
+        WindowPlacement want;
+    } cases[] = {
+        {"no panel", screen, 11784, 7824, {11784, 7824, 3708, 3768}},
+        {"a task bar at the bottom", QRectF(0, 0, 19200, 14970), 11784, 7824, {11784, 7824, 3708, 3768}},
+        {"a panel at the top", QRectF(0, 390, 19200, 14970), 11784, 7824, {11784, 7824, 3708, 3768}},
+        {"a panel on the left", QRectF(600, 0, 18600, 15360), 11784, 7824, {11784, 7824, 3708, 3768}},
+        // A window that would reach under the panel is kept in the available area, either way.
+        {"tall, with a task bar", QRectF(0, 0, 19200, 14970), 11784, 14900, {11784, 14900, 3708, 70}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WindowPlacement first = Moduleini::CentredOnScreen(c.width, c.height, screen, c.area);
+        EXPECT_EQ(first, c.want);
+        QFile::remove(path());
+        Moduleini::SaveWindowSettings(path(), c.width, c.height, screen.width(), screen.height(), kC);
+        const WindowPlacement saved =
+            Moduleini::FitOnScreen(Moduleini::LoadWindowSettings(path(), {1, 2, 3, 4}, nullptr, kC), c.area);
+        EXPECT_EQ(first, saved);
+    }
+}
+
 TEST(FitOnScreen, KeepsTheWindowOnTheAvailableArea) {
     const QRectF screen(0, 0, 28800, 16200);
     const QRectF secondScreen(28800, 450, 19200, 15750);

@@ -3,6 +3,7 @@
 #include "app/module1.h"
 #include "app/splash_window.h"
 #include "app/web_site.h"
+#include "platform/auto_label.h"
 #include "platform/picture_box.h"
 #include "platform/shell_open.h"
 #include "reader/reader_window.h"
@@ -39,6 +40,7 @@ private slots:
     void theLinkIsBoldOnlyUnderTheMouseAndOpensTheSite();
     void theReaderTakesInputAgainHoweverAboutGoesAway();
     void theDisabledReaderPassesItsActivationToAboutAndCannotBeClosed();
+    void aboutRestoredFromMinimisedDisablesTheReaderAgain();
 };
 
 void AboutWindowTest::showsTheSplashContentOverADisabledReader() {
@@ -165,6 +167,40 @@ void AboutWindowTest::theDisabledReaderPassesItsActivationToAboutAndCannotBeClos
     // Once About has gone, the reader closes as before.
     readerWindow->close();
     QVERIFY(!reader.form()->isVisible());
+}
+
+// The window manager minimises About and restores it: while it shows again, the reader takes no input
+// (hovering the File title opens no menu), and closing it gives the reader back. The About command with
+// About minimised brings it back over a disabled reader.
+void AboutWindowTest::aboutRestoredFromMinimisedDisablesTheReaderAgain() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    Form4* about = openAbout(reader);
+    QVERIFY(about);
+    QVERIFY(!f->isEnabled());
+
+    about->windowHandle()->showMinimized();
+    QTRY_VERIFY(about->isMinimized());
+    QTRY_VERIFY(f->isEnabled()); // About is out of sight: the reader is usable meanwhile
+    about->windowHandle()->showNormal();
+    QTRY_VERIFY(!about->isMinimized());
+    QVERIFY(about->isVisible());
+    QTRY_VERIFY(!f->isEnabled());
+    QTest::mouseMove(f->windowHandle(), f->LabelMenu[kFile]->mapTo(f, QPoint(3, 3)));
+    QTest::qWait(100);
+    QVERIFY(f->Picture4->isHidden());
+    QCOMPARE(f->openMenu, 999);
+
+    // Minimised again, then the About command from the File menu.
+    about->windowHandle()->showMinimized();
+    QTRY_VERIFY(f->isEnabled());
+    QCOMPARE(openAbout(reader), about);
+    QTRY_VERIFY(!about->isMinimized());
+    QVERIFY(!f->isEnabled());
+
+    about->close();
+    QVERIFY(f->isEnabled());
+    QTRY_VERIFY(!Module1::splashLoaded());
 }
 
 QTEST_MAIN(AboutWindowTest)

@@ -82,6 +82,7 @@ private slots:
     void navigatingToThePageShownReadsItAgain();
     void localPageLinksAreFollowedInsideAndWebAddressesGoToTheSystem();
     void readsOnlyRegularFilesOfABoundedSize();
+    void controlCharactersDrawNothing();
 
 private:
     QTemporaryDir* dir_ = nullptr;
@@ -294,6 +295,22 @@ void BrowserControlTest::readsOnlyRegularFilesOfABoundedSize() {
     big.close();
     browser_->Navigate(big.fileName());
     QVERIFY(browser_->toPlainText().contains(QStringLiteral("too large")));
+}
+
+// The NUL that ends the message text, and any other control character, draws no box: the page shows as
+// it does without them. TAB and line breaks stay white space.
+void BrowserControlTest::controlCharactersDrawNothing() {
+    const QByteArray clean = "<html><body><p>dans un c\x9Cur tranquille.\"</p><p>a b</p></body></html>";
+    static const char controls[] = "<html><body><p>dans un c\x9Cur tranquille.\"\0</p>"
+                                   "<p>a\x01\x7F\x81\x0B\tb</p></body></html>";
+    const QByteArray withControls(controls, sizeof controls - 1);
+    writeFile(file(QStringLiteral("clean.html")), clean);
+    writeFile(file(QStringLiteral("controls.html")), withControls);
+    browser_->Navigate(file(QStringLiteral("clean.html")));
+    const QImage want = shot(browser_);
+    browser_->Navigate(file(QStringLiteral("controls.html")));
+    QVERIFY(shot(browser_) == want);
+    QCOMPARE(browser_->toPlainText(), QStringLiteral("dans un c\u0153ur tranquille.\"\na b"));
 }
 
 QTEST_MAIN(BrowserControlTest)

@@ -99,6 +99,22 @@ Message messageOf(int lines, int from = 1) {
     return {};
 }
 
+// A message of the shipped text whose first line is a date, a blank and the quoted text, and whose last
+// display line, as the store wrapped it, holds four characters or fewer.
+Message messageEndingShort() {
+    const MessageStore& s = messageStore();
+    for (int i = 1; i <= s.count; ++i) {
+        if (s.paragraphs.at(i).isEmpty() || !s.line(i).contains(QStringLiteral(" \""))) continue;
+        const qsizetype period = s.line(i).indexOf(u'.');
+        if (period >= 0 && period < s.line(i).indexOf(u'"')) continue;
+        int last = i;
+        while (last < s.count && !s.line(last + 1).isEmpty() && s.paragraphs.at(last + 1).isEmpty())
+            ++last;
+        if (last > i && s.line(last).size() <= 4) return {i, last};
+    }
+    return {};
+}
+
 } // namespace
 
 class ExportHandoutTest : public QObject {
@@ -110,6 +126,7 @@ private slots:
     void theExportsOfTheFileMenuWriteTheCollectionAndOpenItOnOk();
     void anExportThatCannotBeWrittenIsReported();
     void aSelectedMessageBecomesAHandoutSavedUnderItsDate();
+    void aMessageEndingInAShortPieceBecomesAHandout();
     void aSelectionThatIsNotOneMessageIsRefused();
     void theButtonWithoutAHighlightAsksForASelection();
 
@@ -276,6 +293,26 @@ void ExportHandoutTest::aSelectedMessageBecomesAHandoutSavedUnderItsDate() {
                       Qt::NoModifier, QPoint(5, 5));
     const QString nextLine = store.line(next.first);
     QCOMPARE(w->TextPopup->text(), nextLine.left(nextLine.indexOf(QStringLiteral(" \""))));
+}
+
+// A message whose wrapped last piece is short (its closing `!"`, say) is still one complete message.
+void ExportHandoutTest::aMessageEndingInAShortPieceBecomesAHandout() {
+    const MessageStore& store = messageStore();
+    const Message m = messageEndingShort();
+    QVERIFY2(m.first > 0, "the shipped text has a message whose last display line is short");
+    const QString line = store.line(m.first);
+    const QString last = store.line(m.last);
+    QVERIFY2(!last.isEmpty() && last.size() <= 4, qPrintable(last));
+
+    selectLines(f, m.first, m.last);
+    QCOMPARE(f->pPic4LineNoStartSelect, m.first);
+    QCOMPARE(f->pPic4LineNoEndSelect, m.last);
+    QTest::mouseClick(f->ImageHandout, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(boxes_->messages.size(), 0);
+    Form8* w = handout::handoutWindow();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->TextPopup->text(), line.left(line.indexOf(QStringLiteral(" \""))));
+    QVERIFY(!clipboard::hasText());
 }
 
 void ExportHandoutTest::aSelectionThatIsNotOneMessageIsRefused() {

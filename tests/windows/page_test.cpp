@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 class PageTest : public QObject {
     Q_OBJECT
@@ -24,6 +25,7 @@ private slots:
     void aPageLeavesNothingOfThePageBefore();
     void resizingKeepsTheTopLineAndRelaysOut();
     void windowReopensAtItsSavedSizeCentred();
+    void closedMaximisedItReopensAtItsNormalSize();
     void aWindowResizedTooSmallForItsPanelsRecovers();
     void badSettingsFilesOpenASaneWindow_data();
     void badSettingsFilesOpenASaneWindow();
@@ -247,6 +249,47 @@ void PageTest::windowReopensAtItsSavedSizeCentred() {
         QCOMPARE(f->frameGeometry(), first);
         QCOMPARE(f->size(), client);
         QCOMPARE(twips::windowWidth(f), 9000.0);
+    }
+}
+
+// Closed while maximised (or minimised after that), the window saves the size it comes back to when
+// restored, centred on the screen, and opens at that size, not maximised.
+void PageTest::closedMaximisedItReopensAtItsNormalSize() {
+    const struct {
+        const char* what;
+        Qt::WindowStates closedAs;
+    } cases[] = {
+        {"maximised", Qt::WindowMaximized},
+        {"minimised from maximised", Qt::WindowMaximized | Qt::WindowMinimized},
+    };
+    for (const auto& c : cases) {
+        ReaderFixture reader;
+        Form1* f = reader.form();
+        twips::setWindowSize(f, 9000, 6000);
+        QTRY_COMPARE(twips::windowWidth(f), 9000.0);
+        QTest::qWait(400); // the user's new size holds a moment before the window is maximised
+        f->windowHandle()->showMaximized();
+        QTRY_VERIFY2(f->isMaximized(), c.what);
+        QTRY_VERIFY2(twips::windowWidth(f) > 9000, c.what);
+        if (c.closedAs & Qt::WindowMinimized) {
+            f->windowHandle()->showMinimized();
+            QTRY_VERIFY2(f->isMinimized(), c.what);
+        }
+        const double screenWidth = twips::fromPixelsX(f->screen()->geometry().width());
+        const double screenHeight = twips::fromPixelsY(f->screen()->geometry().height());
+        reader.restart();
+
+        QFile ini(reader.folder().file(QStringLiteral("KesvMesgs.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray saved = ini.readAll();
+        const QByteArray want = "[Settings]\r\nForm1W=9000\r\nForm1H=6000\r\nForm1L=" +
+                                QByteArray::number(screenWidth / 2 - 4500) +
+                                "\r\nForm1T=" + QByteArray::number(screenHeight / 2 - 3000) + "\r\n";
+        QVERIFY2(saved == want, qPrintable(QStringLiteral("%1: %2").arg(c.what, QString::fromLatin1(saved))));
+        f = reader.form();
+        QVERIFY2(!f->isMaximized() && !f->isMinimized(), c.what);
+        QCOMPARE(twips::windowWidth(f), 9000.0);
+        QCOMPARE(twips::windowHeight(f), 6000.0);
     }
 }
 

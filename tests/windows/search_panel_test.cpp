@@ -93,6 +93,7 @@ private slots:
     void aHistoryFileThatCannotBeReadIsLeftAlone();
     void changingTheSearchTextDropsTheSelection();
     void doubleClickingAHitOpensItsMessageInTheReader();
+    void theLastMessageShowsWithoutItsNulAndOpensOnADoubleClick();
     void enterSearchesAndEachSearchGetsALineOfItsOwn();
     void aPastedTextWithLineBreaksIsSearchedOnOneLine();
     void tabLeavesTheHistoryBoxWithoutWritingATab();
@@ -317,6 +318,35 @@ void SearchPanelTest::doubleClickingAHitOpensItsMessageInTheReader() {
     b->ensureCursorVisible();
     QTest::mouseDClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, b->cursorRect(count).center());
     QCOMPARE(f->topLine, 1);
+}
+
+// The last message ends with the text's NUL: the viewer shows it without a box after its last word, and a
+// double click on it still opens it in the reader.
+void SearchPanelTest::theLastMessageShowsWithoutItsNulAndOpensOnADoubleClick() {
+    const MessageStore& store = messageStore();
+    int last = store.count;
+    while (last > 1 && store.paragraphs[last].isEmpty())
+        --last;
+    const QString message = store.paragraphs[last];
+    QVERIFY2(message.endsWith(QChar(0)), "the text ends with a NUL");
+    const QStringList words = message.chopped(1).split(u' ');
+    QVERIFY(words.size() > 2);
+    const QString word = words[words.size() - 2]; // the last whole word before the closing one
+    dialogs_->expectMessage(dialogs::Answer::No);
+    search(f, word);
+    BrowserControl* b = viewerBrowser();
+    QVERIFY(b);
+    QVERIFY(!b->toPlainText().contains(QChar(0)));
+
+    // The last hit on the page is in the last message.
+    QTextCursor hit = b->document()->find(word, b->document()->characterCount(), QTextDocument::FindBackward);
+    QVERIFY(!hit.isNull());
+    QVERIFY(message.chopped(1).simplified().endsWith(hit.block().text().simplified()));
+    b->setTextCursor(hit);
+    b->ensureCursorVisible();
+    QTest::mouseDClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, b->cursorRect(hit).center());
+    QCOMPARE(f->pPic4LineNoStartSelect, last);
+    QVERIFY(!f->Shape1->isHidden());
 }
 
 void SearchPanelTest::enterSearchesAndEachSearchGetsALineOfItsOwn() {

@@ -67,7 +67,9 @@ Check CheckSelection(const Selection& s) {
     QString gathered;
     for (int i = s.start; i <= s.end; ++i) {
         const QString l = line(i);
-        if (l.size() <= 4) return refuse(ClipboardAfter::Untouched); // blank, year or a short piece
+        // A blank line or a year line is not part of a message; a short wrapped piece such as the
+        // closing `!"` of a message is.
+        if (l.isEmpty() || vbmath::isYearLine(l)) return refuse(ClipboardAfter::Untouched);
         gathered += kIndent + l + kLineEnd;
     }
     // The selection must end on the message's last display line and begin on its first.

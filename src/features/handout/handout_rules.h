@@ -48,8 +48,8 @@ Check CheckHandoutButton(const Selection& selection);
 
 // Tests a selection in the order a composition does and gathers its text (the highlight is not looked
 // at: a composition started again from the Handout window takes the last selected lines as they are):
-// a selected line that is empty or of four characters or fewer (a year line, a blank line,
-// a short wrapped piece); a selection that starts or stops inside a message; a text without a year
+// a selected line that is empty or a year line (a short wrapped piece of a message is accepted);
+// a selection that starts or stops inside a message; a text without a year
 // beginning ("198" to "202") or "Annual"; a single line without a double quote.
 Check CheckSelection(const Selection& selection);
 

@@ -2,6 +2,7 @@
 
 #include "features/search/search_fold.h"
 #include "platform/code_page.h"
+#include "platform/html_text.h"
 
 #include <algorithm>
 #include <array>
@@ -211,14 +212,15 @@ SearchPage BuildFoldedSearchPage(const QString& text, const QStringList& paragra
 }
 
 int FindShownParagraph(const QString& shown, const QStringList& paragraphs, int count) {
-    const QString wanted = shown.simplified();
+    // The page shows no control characters (the NUL that ends the text); they are left out of both.
+    const QString wanted = htmltext::withoutControls(shown).simplified();
     if (wanted.isEmpty()) return 0;
     const qsizetype last = std::min<qsizetype>(count, paragraphs.size() - 1);
     for (qsizetype i = 1; i <= last; ++i) {
         const QString& paragraph = paragraphs[i];
         // Collapsing white space only shortens a paragraph, so a shorter one cannot be the one shown.
         if (paragraph.size() < wanted.size()) continue;
-        if (paragraph.simplified() == wanted) return static_cast<int>(i);
+        if (htmltext::withoutControls(paragraph).simplified() == wanted) return static_cast<int>(i);
     }
     return 0;
 }

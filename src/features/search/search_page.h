@@ -38,7 +38,8 @@ SearchPage BuildFoldedSearchPage(const QString& text, const QStringList& paragra
 
 // The entry of the paragraph table (1 to `count`) whose paragraph a search page shows as `shown`, or 0.
 // A page shows a paragraph with its runs of white space (spaces, TABs, line feeds) as one space and
-// without leading or trailing spaces, so both are compared in that form. The first such entry wins.
+// without leading or trailing spaces, and without its control characters (the NUL that ends the text),
+// so both are compared in that form. The first such entry wins.
 int FindShownParagraph(const QString& shown, const QStringList& paragraphs, int count);
 
 } // namespace search
