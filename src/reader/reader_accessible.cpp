@@ -72,6 +72,44 @@ private:
 
 class TitleAccessible;
 
+// One row of the Text Size panel (Small, Medium, Large): a menu item whose press chooses that size.
+class SizeAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    SizeAccessible(QAccessibleInterface* row, QWidget* title, int size)
+        : row_(row), title_(title), size_(size) {}
+    bool isValid() const override { return !title_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return title_ ? title_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return row_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return {};
+        const Form1* f = readerOf(title_);
+        return f ? f->textSizeCaption(size_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override { return {}; }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name != pressAction()) return;
+        if (Form1* f = readerOf(title_)) f->Label8_Click(size_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QAccessibleInterface* row_;
+    QPointer<QWidget> title_;
+    int size_;
+};
+
 // One row of a drawn menu: a menu item whose press runs the row's command.
 class RowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -81,9 +119,25 @@ public:
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return title_ ? title_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(title_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    ~RowAccessible() override {
+        for (QAccessible::Id id : std::as_const(sizes_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    // The Text Size row holds the three sizes, as its panel shows them.
+    int childCount() const override { return text(QAccessible::Name) == QLatin1String("Text Size") ? 3 : 0; }
+    QAccessibleInterface* child(int i) const override {
+        if (i < 0 || i >= childCount()) return nullptr;
+        auto it = sizes_.find(i);
+        if (it == sizes_.end())
+            it = sizes_.insert(i, QAccessible::registerAccessibleInterface(
+                                      new SizeAccessible(const_cast<RowAccessible*>(this), title_, i)));
+        return QAccessible::accessibleInterface(*it);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (auto it = sizes_.cbegin(); it != sizes_.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child) return it.key();
+        return -1;
+    }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return {};
@@ -109,6 +163,7 @@ private:
     QPointer<QWidget> title_;
     int titleIndex_;
     int row_;
+    mutable QMap<int, QAccessible::Id> sizes_;
 };
 
 // A menu title: a menu item that opens its menu, with the menu's rows as children.

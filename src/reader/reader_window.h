@@ -211,6 +211,8 @@ public:
     void RestoreTextSize();
     void Label8_MouseMove(int index);
     void Label8_Click(int index);
+    // The caption of size row `index` (Small, Medium, Large), for screen readers.
+    QString textSizeCaption(int index) const;
 
     // ---- selection (selection.cpp)
     ShapeControl* Shape1 = nullptr; // the selection highlight, on the page

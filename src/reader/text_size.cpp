@@ -158,6 +158,10 @@ void Form1::Label8_Click(int index) {
     if (const int k = sizeOf(caption); k >= 0) (this->*kSizes[k].command)();
 }
 
+QString Form1::textSizeCaption(int index) const {
+    return index >= 0 && index <= 2 ? Label8[index]->text() : QString();
+}
+
 void Form1::mSmall_Click() {
     applySize(*this, 0);
 }

@@ -333,7 +333,7 @@ void SearchPanelTest::theLastMessageShowsWithoutItsNulAndOpensOnADoubleClick() {
     QVERIFY(words.size() > 2);
     const QString word = words[words.size() - 2]; // the last whole word before the closing one
     dialogs_->expectMessage(dialogs::Answer::No);
-    search(f, word);
+    runSearch(f, word);
     BrowserControl* b = viewerBrowser();
     QVERIFY(b);
     QVERIFY(!b->toPlainText().contains(QChar(0)));
@@ -345,7 +345,11 @@ void SearchPanelTest::theLastMessageShowsWithoutItsNulAndOpensOnADoubleClick() {
     b->setTextCursor(hit);
     b->ensureCursorVisible();
     QTest::mouseDClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, b->cursorRect(hit).center());
-    QCOMPARE(f->pPic4LineNoStartSelect, last);
+    // The message is brought up, and its row that holds the hit is selected.
+    QCOMPARE(f->topLine, last);
+    const int selected = f->pPic4LineNoStartSelect;
+    QVERIFY(selected >= last && selected <= store.count);
+    QVERIFY(store.line(selected).contains(word));
     QVERIFY(!f->Shape1->isHidden());
 }
 
