@@ -29,10 +29,17 @@ bool writeScratchBytes(const QString& path, const QByteArray& bytes, QString* er
 // Writes each line followed by CR LF, in Windows-1252.
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
-// Removes what an interrupted write of one of the named files left in folder: a temporary file named
-// after it with a dot and six letters or digits. A "*" in a name stands for any characters, so that
-// "*.bmp" covers every picture. Nothing else is touched.
-void removeStaleTemporaries(const QString& folder, const QStringList& names);
+// The name of a new temporary file for a whole-file write of the file fileName: a dot, the file's name
+// (shortened when the whole would not fit in a file name), the mark ".kestrava-tmp-" and six random
+// letters or digits, as in ".Notes.Dat.kestrava-tmp-x4Tq9Z". No file of the user's is named so.
+QString temporaryFileName(const QString& fileName);
+
+// Whether a file name has the form of temporaryFileName's names.
+bool isTemporaryFileName(QStringView name);
+
+// Removes what interrupted writes left in folder: the regular files whose names have the temporary
+// form. Nothing else is touched.
+void removeStaleTemporaries(const QString& folder);
 
 // Whether a file name matches a wildcard pattern: '*' stands for any run of characters, '?' for one, and
 // letters match in either case.
