@@ -35,6 +35,8 @@ QByteArray nativePath(const QString& path) {
     return QFile::encodeName(path);
 }
 
+const QString kNotARegularFile = QStringLiteral("It is not a regular file.");
+
 enum class Sync { No, ToDisk };
 
 // Writes a file whole: the bytes go into a new temporary file beside it, which is then renamed over it,
@@ -48,7 +50,7 @@ bool writeWhole(const QString& path, const QByteArray& bytes, Sync sync, QString
     const QByteArray target = nativePath(path);
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) return failed(QStringLiteral("It is not a regular file."));
+    if (exists && !S_ISREG(old.st_mode)) return failed(kNotARegularFile);
 
     const QFileInfo info(path);
     const QString folder = info.path();
@@ -111,16 +113,32 @@ QStringList splitLines(const QString& text) {
 }
 
 bool readBytes(const QString& path, QByteArray* bytes, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = file.errorString();
+    const auto failed = [&](const QString& reason) {
+        if (error) *error = reason;
         return false;
+    };
+    // Opened without waiting: opening a pipe for reading would otherwise wait for a writer, for ever.
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return failed(systemError(errno));
+    const auto closeAndFail = [&](const QString& reason) {
+        ::close(fd);
+        return failed(reason);
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return closeAndFail(systemError(errno));
+    if (!S_ISREG(st.st_mode)) return closeAndFail(kNotARegularFile);
+    QByteArray read;
+    read.reserve(static_cast<qsizetype>(st.st_size));
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return closeAndFail(systemError(errno));
+        if (n == 0) break;
+        read.append(chunk, n);
     }
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error) *error = file.errorString();
-        return false;
-    }
+    ::close(fd);
+    *bytes = std::move(read);
     return true;
 }
 

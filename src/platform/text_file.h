@@ -14,7 +14,8 @@ QStringList splitLines(const QString& text);
 // Reads a whole file as Windows-1252 lines. Returns false and sets *error when it cannot be read.
 bool readLines(const QString& path, QStringList* lines, QString* error = nullptr);
 
-// Reads a whole file's bytes.
+// Reads a whole file's bytes. Only a regular file is read: a pipe, a device or a folder is refused at
+// once, without waiting for a writer.
 bool readBytes(const QString& path, QByteArray* bytes, QString* error = nullptr);
 
 // Writes bytes to path whole: a temporary file beside it, then a rename over the old one.

@@ -17,6 +17,7 @@
 #include "platform/twips.h"
 #include "reader/reader_window.h"
 #include "support/file_faults.h"
+#include "support/pipe_watchdog.h"
 #include "windows/reader_fixture.h"
 
 #include <QCursor>
@@ -159,6 +160,7 @@ private slots:
     void notesWhoseFileVanishedAreWrittenAgainOnClose();
     void aSearchLogGoneBeforeItIsOpenedShowsWhy();
     void lockedFilesAreNeitherOpenedEmptyNorSilentlyReplaced();
+    void pipesInPlaceOfTheFilesAreNeitherWaitedOnNorReplaced();
 
 private:
     QString file(const QString& name) const { return reader_->folder().file(name); }
@@ -409,6 +411,47 @@ void FileFaultsTest::lockedFilesAreNeitherOpenedEmptyNorSilentlyReplaced() {
         QVERIFY(QFile::setPermissions(file(it.key()), QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(bytesOf(file(it.key())), it.value());
     }
+}
+
+// Named pipes where the program's files should be (made with mkfifo while the program is closed): the
+// program starts without waiting on them, with the settings' defaults, File > Notes says that the
+// notes cannot be read, and closing leaves every pipe as it was.
+void FileFaultsTest::pipesInPlaceOfTheFilesAreNeitherWaitedOnNorReplaced() {
+    const QStringList names = {QStringLiteral("KesvMesgs.ini"), QStringLiteral("Notes.Dat"),
+                               QStringLiteral("Bookmarks.dat"), QStringLiteral("Search.dat")};
+    QStringList paths;
+    for (const QString& name : names)
+        paths.append(file(name));
+    {
+        pipes::Watchdog watchdog(paths);
+        reader_->restart([&] {
+            for (const QString& path : paths) {
+                QFile::remove(path); // the settings written by the close
+                QVERIFY2(pipes::make(path), qPrintable(path));
+            }
+        });
+        f = reader_->form();
+        QVERIFY2(!watchdog.fired(), "the start waited on a pipe");
+        // The settings' defaults: 12000 twips wide, the text Small.
+        QCOMPARE(twips::windowWidth(f), 12000.0);
+        QVERIFY(std::abs(twips::windowHeight(f) - 8364) < 15);
+        QCOMPARE(f->List2->count(), 0);
+        QVERIFY(f->Text2->toPlainText().isEmpty());
+
+        boxes_->expectMessage(dialogs::Answer::Ok);
+        QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
+        QVERIFY2(!watchdog.fired(), "File > Notes waited on a pipe");
+        QCOMPARE(boxes_->messages.size(), 1);
+        expectNamed(boxes_->messages[0], file(QStringLiteral("Notes.Dat")),
+                    QStringLiteral("It is not a regular file."));
+        QVERIFY(!notes::notesWindow());
+
+        f->close();
+        QVERIFY2(!watchdog.fired(), "closing waited on a pipe");
+    }
+    QCOMPARE(boxes_->messages.size(), 1);
+    for (const QString& path : paths)
+        QVERIFY2(pipes::isPipe(path), qPrintable(path));
 }
 
 QTEST_MAIN(FileFaultsTest)
