@@ -35,6 +35,14 @@ QByteArray nativePath(const QString& path) {
     return QFile::encodeName(path);
 }
 
+// A size as people say it: "16 MB", "64 KB", "100 bytes".
+QString sizeText(qint64 bytes) {
+    if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
+        return QStringLiteral("%1 MB").arg(bytes / (1024 * 1024));
+    if (bytes >= 1024 && bytes % 1024 == 0) return QStringLiteral("%1 KB").arg(bytes / 1024);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
 const QString kNotARegularFile = QStringLiteral("It is not a regular file.");
 
 enum class Sync { No, ToDisk };
@@ -112,7 +120,7 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-bool readBytes(const QString& path, QByteArray* bytes, QString* error) {
+bool readBytes(const QString& path, QByteArray* bytes, QString* error, qint64 maxBytes) {
     const auto failed = [&](const QString& reason) {
         if (error) *error = reason;
         return false;
@@ -127,6 +135,11 @@ bool readBytes(const QString& path, QByteArray* bytes, QString* error) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return closeAndFail(systemError(errno));
     if (!S_ISREG(st.st_mode)) return closeAndFail(kNotARegularFile);
+    const auto tooLarge = [&] {
+        return closeAndFail(QStringLiteral("It is larger than %1, more than the program reads for it.")
+                                .arg(sizeText(maxBytes)));
+    };
+    if (maxBytes != kNoLimit && st.st_size > maxBytes) return tooLarge();
     QByteArray read;
     read.reserve(static_cast<qsizetype>(st.st_size));
     char chunk[64 * 1024];
@@ -136,6 +149,8 @@ bool readBytes(const QString& path, QByteArray* bytes, QString* error) {
         if (n < 0) return closeAndFail(systemError(errno));
         if (n == 0) break;
         read.append(chunk, n);
+        // It grew while it was read.
+        if (maxBytes != kNoLimit && read.size() > maxBytes) return tooLarge();
     }
     ::close(fd);
     *bytes = std::move(read);

@@ -14,9 +14,12 @@ QStringList splitLines(const QString& text);
 // Reads a whole file as Windows-1252 lines. Returns false and sets *error when it cannot be read.
 bool readLines(const QString& path, QStringList* lines, QString* error = nullptr);
 
+// No limit to the size of a file read.
+constexpr qint64 kNoLimit = -1;
+
 // Reads a whole file's bytes. Only a regular file is read: a pipe, a device or a folder is refused at
-// once, without waiting for a writer.
-bool readBytes(const QString& path, QByteArray* bytes, QString* error = nullptr);
+// once, without waiting for a writer. A file larger than maxBytes is refused without being read.
+bool readBytes(const QString& path, QByteArray* bytes, QString* error = nullptr, qint64 maxBytes = kNoLimit);
 
 // Writes bytes to path whole: a temporary file beside it, then a rename over the old one.
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);

@@ -171,7 +171,7 @@ QString ReadIni(const QString& path, const QString& section, const QString& key,
                 const QString& defaultValue) {
     QString result = defaultValue;
     QByteArray bytes;
-    if (textfile::readBytes(path, &bytes)) {
+    if (textfile::readBytes(path, &bytes, nullptr, kMaxIniFileBytes)) {
         const profile::ProfileText file = profile::ProfileText::parse(cp1252::decode(bytes));
         if (const auto found = file.value(asCString(section), asCString(key))) result = *found;
     }
@@ -195,7 +195,8 @@ bool WriteIniValues(const QString& path, const QString& section, const QList<Ini
 
     // A file that exists but cannot be read is left alone: writing would lose what it holds.
     QByteArray bytes;
-    if (QFileInfo::exists(path) && !textfile::readBytes(path, &bytes)) return false;
+    if (QFileInfo::exists(path) && !textfile::readBytes(path, &bytes, nullptr, kMaxIniFileBytes))
+        return false;
     profile::ProfileText file = profile::ProfileText::parse(cp1252::decode(bytes));
     for (const IniValue& e : entries)
         file.setValue(sectionName, e.key, e.value);

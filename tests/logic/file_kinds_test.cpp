@@ -107,3 +107,79 @@ TEST(FileKinds, AFolderIsRefusedAndLeftAsItIs) {
         EXPECT_TRUE(QDir(path).isEmpty()) << r.what;
     }
 }
+
+namespace {
+
+// A file of exactly `size` bytes that begins with `head` (the rest zeros, without using the disk).
+void makeFile(const QString& path, const QByteArray& head, qint64 size) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(head), head.size());
+    ASSERT_TRUE(f.resize(size));
+}
+
+} // namespace
+
+// The notes and the settings file have a size limit, as the bookmark list and the search history have:
+// a file over it is not read (the readers give what they give for an unreadable file) and not written
+// over; one of exactly the limit is read.
+TEST(FileKinds, FilesOverTheirLimitAreNotReadNorWrittenOver) {
+    const QByteArray settings("[Settings]\r\nForm1W=9000\r\nTxtSze=Large\r\n");
+    struct Case {
+        const char* what;
+        const char* file;
+        QByteArray head;
+        qint64 limit;
+        // True when the reader read the file; false when it refused it as it must refuse a file too large.
+        std::function<bool(const QString& path)> reads;
+    } cases[] = {
+        {"ReadNotes", "Notes.Dat", "my notes\r\n", notesfile::kMaxFileBytes,
+         [](const QString& path) {
+             QString text, error;
+             if (notesfile::ReadNotes(path, &text, &error)) return text.startsWith(u"my notes");
+             EXPECT_EQ(error, u"It is larger than 4 MB, more than the program reads for it.");
+             return false;
+         }},
+        {"ReadBookmarks", "Bookmarks.dat", "bookmark\r\n", bookmarks::kMaxFileBytes,
+         [](const QString& path) {
+             const bookmarks::BookmarkFile file = bookmarks::ReadBookmarks(path);
+             return file.state == bookmarks::BookmarkFile::State::Read && file.items.value(0) == u"bookmark";
+         }},
+        {"ReadIni", "KesvMesgs.ini", settings, Moduleini::kMaxIniFileBytes,
+         [](const QString& path) {
+             return Moduleini::ReadIni(path, QStringLiteral("Settings"), QStringLiteral("TxtSze"),
+                                       QStringLiteral("Small")) == u"Large";
+         }},
+        {"LoadWindowSettings", "KesvMesgs.ini", settings, Moduleini::kMaxIniFileBytes,
+         [](const QString& path) {
+             QString textSize;
+             const Moduleini::WindowPlacement p =
+                 Moduleini::LoadWindowSettings(path, {9500, 6000, 30, 40}, &textSize, QLocale::c());
+             if (p == Moduleini::WindowPlacement{9000, 8364, 30, 40} && textSize == u"Large") return true;
+             EXPECT_EQ(p, (Moduleini::WindowPlacement{12000, 8364, 30, 40}));
+             EXPECT_EQ(textSize, u"Small");
+             return false;
+         }},
+        // Written only over a file that could be read.
+        {"WriteIni", "KesvMesgs.ini", settings, Moduleini::kMaxIniFileBytes,
+         [](const QString& path) {
+             return Moduleini::WriteIni(path, QStringLiteral("Settings"), QStringLiteral("Form1H"),
+                                        QStringLiteral("6000"));
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const qint64 size : {c.limit, c.limit + 1, qint64(200) * 1024 * 1024}) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QString::fromLatin1(c.file));
+            makeFile(path, c.head, size);
+            const bool within = size <= c.limit;
+            EXPECT_EQ(c.reads(path), within) << c.what << ' ' << size;
+            if (!within) {
+                EXPECT_EQ(QFileInfo(path).size(), size) << c.what;
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                EXPECT_EQ(f.read(c.head.size()), c.head) << c.what;
+            }
+        }
+    }
+}

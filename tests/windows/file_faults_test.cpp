@@ -23,6 +23,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -161,6 +162,7 @@ private slots:
     void aSearchLogGoneBeforeItIsOpenedShowsWhy();
     void lockedFilesAreNeitherOpenedEmptyNorSilentlyReplaced();
     void pipesInPlaceOfTheFilesAreNeitherWaitedOnNorReplaced();
+    void notesAndSettingsOverTheirLimitAreNotOpenedNorRewritten();
 
 private:
     QString file(const QString& name) const { return reader_->folder().file(name); }
@@ -452,6 +454,48 @@ void FileFaultsTest::pipesInPlaceOfTheFilesAreNeitherWaitedOnNorReplaced() {
     QCOMPARE(boxes_->messages.size(), 1);
     for (const QString& path : paths)
         QVERIFY2(pipes::isPipe(path), qPrintable(path));
+}
+
+// A notes file and a settings file far larger than the program ever writes (the head of each as the
+// program writes it, then 200 MB of zeros): the reader starts at the settings' defaults, File > Notes
+// says the notes are too large and opens nothing, and closing rewrites neither file.
+void FileFaultsTest::notesAndSettingsOverTheirLimitAreNotOpenedNorRewritten() {
+    const QByteArray settingsHead("[Settings]\r\nForm1W=9000\r\nForm1H=6000\r\nTxtSze=Large\r\n");
+    const QByteArray notesHead("my notes\r\n");
+    constexpr qint64 kSize = qint64(200) * 1024 * 1024;
+    const auto make = [&](const QString& path, const QByteArray& head) {
+        QFile::remove(path);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(head), head.size());
+        QVERIFY(f.resize(kSize)); // zeros, without using the disk
+    };
+    const QString settings = file(QStringLiteral("KesvMesgs.ini"));
+    const QString notesFile = file(QStringLiteral("Notes.Dat"));
+    reader_->restart([&] {
+        make(settings, settingsHead);
+        make(notesFile, notesHead);
+    });
+    f = reader_->form();
+    QCOMPARE(twips::windowWidth(f), 12000.0);
+    QVERIFY(std::abs(twips::windowHeight(f) - 8364) < 15);
+
+    boxes_->expectMessage(dialogs::Answer::Ok);
+    QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
+    QCOMPARE(boxes_->messages.size(), 1);
+    expectNamed(boxes_->messages[0], notesFile, QStringLiteral("larger than 4 MB"));
+    QVERIFY(!notes::notesWindow());
+
+    // A text size chosen in this run is not written into the file either.
+    chooseSize(f, 2);
+    f->close();
+    QCOMPARE(boxes_->messages.size(), 1);
+    for (const auto& [path, head] : {std::pair(settings, settingsHead), std::pair(notesFile, notesHead)}) {
+        QCOMPARE(QFileInfo(path).size(), kSize);
+        QFile in(path);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(in.read(head.size()), head);
+    }
 }
 
 QTEST_MAIN(FileFaultsTest)
