@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // The profile read hands back at most this many characters (a 255-character buffer and its NUL).
@@ -198,6 +200,12 @@ bool WriteIniValues(const QString& path, const QString& section, const QList<Ini
     if (QFileInfo::exists(path) && !textfile::readBytes(path, &bytes, nullptr, kMaxIniFileBytes))
         return false;
     profile::ProfileText file = profile::ProfileText::parse(cp1252::decode(bytes));
+    // A file that holds every value already is not written again: it keeps its bytes, whatever form
+    // the user wrote it in.
+    const bool holdsAll = std::all_of(entries.begin(), entries.end(), [&](const IniValue& e) {
+        return file.value(sectionName, e.key) == e.value;
+    });
+    if (holdsAll) return true;
     for (const IniValue& e : entries)
         file.setValue(sectionName, e.key, e.value);
     return textfile::writeBytes(path, file.toBytes());

@@ -53,7 +53,8 @@ constexpr qint64 kMaxIniFileBytes = 1024 * 1024;
 // the default (also limited and trimmed).
 QString ReadIni(const QString& path, const QString& section, const QString& key, const QString& defaultValue);
 
-// Sets key in section to value and writes the whole file again. False, with the file unchanged, when the
+// Sets key in section to value and writes the whole file again; a file in which the key has that value
+// already is left as it is (and true is returned). False, with the file unchanged, when the
 // file exists but cannot be read or cannot be written, when the section or key name is empty, or when a
 // name or the value holds a line break (it would split the entry).
 bool WriteIni(const QString& path, const QString& section, const QString& key, const QString& value);

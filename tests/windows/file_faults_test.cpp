@@ -16,6 +16,7 @@
 #include "platform/shell_open.h"
 #include "platform/twips.h"
 #include "reader/reader_window.h"
+#include "settings/profile_file.h"
 #include "support/file_faults.h"
 #include "support/pipe_watchdog.h"
 #include "windows/reader_fixture.h"
@@ -163,6 +164,7 @@ private slots:
     void lockedFilesAreNeitherOpenedEmptyNorSilentlyReplaced();
     void pipesInPlaceOfTheFilesAreNeitherWaitedOnNorReplaced();
     void notesAndSettingsOverTheirLimitAreNotOpenedNorRewritten();
+    void filesTheUserDidNotChangeAreNotRewrittenAtClose();
 
 private:
     QString file(const QString& name) const { return reader_->folder().file(name); }
@@ -211,6 +213,9 @@ void FileFaultsTest::aReadOnlyFolderLosesNothingAndSaysWhatWasNotSaved() {
     f = reader_->form();
     QCOMPARE(f->List2->count(), 1);
     QCOMPARE(f->fontSize, 13);
+    // A bookmark added and a line typed into the history: both are to be saved at the close.
+    addBookmarkAtTop(f);
+    typeInto(f->Text2, QStringLiteral("amour"));
     const QStringList before = filesIn(reader_->folder().path());
 
     {
@@ -276,6 +281,8 @@ void FileFaultsTest::aDiskThatFillsUpKeepsEveryOldFileWhole() {
     });
     f = reader_->form();
     QCOMPARE(f->List2->count(), 10);
+    addBookmarkAtTop(f);
+    typeInto(f->Text2, QStringLiteral("amour"));
     const QStringList before = filesIn(reader_->folder().path());
 
     QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
@@ -496,6 +503,51 @@ void FileFaultsTest::notesAndSettingsOverTheirLimitAreNotOpenedNorRewritten() {
         QVERIFY(in.open(QIODevice::ReadOnly));
         QCOMPARE(in.read(head.size()), head);
     }
+}
+
+// The bookmark list, the search history and the settings in forms of their own (a lone CR between
+// bookmarks, no line end after the last, a history without its quotes, settings typed by hand with LF
+// line ends and blanks) are read, shown, and left byte for byte as they were by a run that changed
+// nothing, and by a second one. A run that changes the list writes it.
+void FileFaultsTest::filesTheUserDidNotChangeAreNotRewrittenAtClose() {
+    const QString settings = file(QStringLiteral("KesvMesgs.ini"));
+    const QByteArray bookmarksBytes = "first~a\rsecond~b\r\nthird~c";
+    const QByteArray historyBytes = "paix\r\namour\r\n";
+    QByteArray settingsBytes;
+    reader_->restart([&] {
+        // What the close just wrote, typed again by hand.
+        const auto value = [&](const char* key) {
+            return Moduleini::ReadIni(settings, QStringLiteral("Settings"), QString::fromLatin1(key), {})
+                .toLatin1();
+        };
+        settingsBytes = "; my settings\n[Settings]\nForm1W = " + value("Form1W") +
+                        "\nForm1H = " + value("Form1H") + "\nForm1L = " + value("Form1L") +
+                        "\nForm1T = " + value("Form1T") + "\nTxtSze = Small\n";
+        put(settings, settingsBytes);
+        put(file(QStringLiteral("Bookmarks.dat")), bookmarksBytes);
+        put(file(QStringLiteral("Search.dat")), historyBytes);
+    });
+    f = reader_->form();
+    QCOMPARE(f->List2->count(), 3);
+    QCOMPARE(f->List2->item(1)->text(), QStringLiteral("second~b"));
+    QCOMPARE(f->Text2->toPlainText(), QStringLiteral("paix\namour"));
+    reader_->restart();
+    f = reader_->form();
+    QCOMPARE(f->List2->count(), 3);
+    f->close();
+    QCOMPARE(bytesOf(file(QStringLiteral("Bookmarks.dat"))), bookmarksBytes);
+    QCOMPARE(bytesOf(file(QStringLiteral("Search.dat"))), historyBytes);
+    QCOMPARE(bytesOf(settings), settingsBytes);
+
+    reader_->restart();
+    f = reader_->form();
+    addBookmarkAtTop(f);
+    QCOMPARE(f->List2->count(), 4);
+    f->close();
+    const QByteArray written = bytesOf(file(QStringLiteral("Bookmarks.dat")));
+    QVERIFY2(written.startsWith("first~a\r\nsecond~b\r\nthird~c\r\n"), written.constData());
+    QCOMPARE(written.count("\r\n"), 4);
+    QCOMPARE(bytesOf(file(QStringLiteral("Search.dat"))), historyBytes);
 }
 
 QTEST_MAIN(FileFaultsTest)
