@@ -45,16 +45,35 @@ QString sizeText(qint64 bytes) {
 
 const QString kNotARegularFile = QStringLiteral("It is not a regular file.");
 
+// The file a path names once its symbolic links are followed (as far as they lead: the last one may
+// name a file not yet made). Empty when the links go round in a loop or too deep.
+QString followLinks(const QString& path) {
+    constexpr int kMaxLinks = 40; // as the system's own limit
+    QString current = path;
+    for (int i = 0; i < kMaxLinks; ++i) {
+        struct stat st {};
+        if (::lstat(nativePath(current).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        const QString target = QFileInfo(current).symLinkTarget();
+        if (target.isEmpty()) return current;
+        current = target;
+    }
+    return QString();
+}
+
 enum class Sync { No, ToDisk };
 
 // Writes a file whole: the bytes go into a new temporary file beside it, which is then renamed over it,
 // so that a reader (or a crash) finds either the old file or the new one, never a part. Only a regular
-// file is replaced: a pipe, a device or a folder of that name is left alone.
-bool writeWhole(const QString& path, const QByteArray& bytes, Sync sync, QString* error) {
+// file is replaced: a pipe, a device or a folder of that name is left alone. A symbolic link is
+// followed, as editors do: the file it leads to is written (its temporary file beside it), and the link
+// stays a link.
+bool writeWhole(const QString& linkOrFile, const QByteArray& bytes, Sync sync, QString* error) {
     const auto failed = [&](const QString& reason) {
         if (error) *error = reason;
         return false;
     };
+    const QString path = followLinks(linkOrFile);
+    if (path.isEmpty()) return failed(systemError(ELOOP));
     const QByteArray target = nativePath(path);
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;

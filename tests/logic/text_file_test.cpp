@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 TEST(TextFile, SplitsLinesOnCrLfAndLoneCrButNotOnLoneLf) {
     struct Case {
@@ -283,4 +285,55 @@ TEST(TextFile, ListsTheMatchingFilesOfAFolderInNameOrder) {
     }
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.html"));
     EXPECT_EQ(textfile::filesMatching(dir.path(), "*.html"), (QStringList{"A.html", "a.HTML", "b.html"}));
+}
+
+// A file the user made a symbolic link is written where the link leads, as editors do: the link stays
+// a link, the temporary file is made beside the file written (and gone after), and the file keeps its
+// permissions. Links to links, relative links and a link to a file not yet made are followed too.
+TEST(TextFile, WritesThroughSymbolicLinksAndKeepsThem) {
+    using Writer = bool (*)(const QString&, const QByteArray&, QString*);
+    const std::pair<const char*, Writer> writers[] = {{"writeBytes", &textfile::writeBytes},
+                                                      {"writeScratchBytes", &textfile::writeScratchBytes}};
+    for (const auto& [name, write] : writers) {
+        QTemporaryDir app;
+        QTemporaryDir elsewhere;
+        ASSERT_TRUE(QDir(elsewhere.path()).mkdir("sub"));
+        const QString real = elsewhere.filePath("sub/my notes.txt");
+        put(real, "old\r\n");
+        ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        // Notes.Dat -> (relative) link.txt -> sub/my notes.txt; Search.dat -> a file not there yet.
+        ASSERT_TRUE(QFile::link(elsewhere.filePath("link.txt"), app.filePath("Notes.Dat")));
+        ASSERT_EQ(
+            ::symlink("sub/my notes.txt", QFile::encodeName(elsewhere.filePath("link.txt")).constData()), 0);
+        ASSERT_TRUE(QFile::link(elsewhere.filePath("new.txt"), app.filePath("Search.dat")));
+
+        QString error;
+        ASSERT_TRUE(write(app.filePath("Notes.Dat"), "new\r\n", &error)) << name << ' ' << qPrintable(error);
+        ASSERT_TRUE(write(app.filePath("Search.dat"), "\"paix\"\r\n", &error))
+            << name << ' ' << qPrintable(error);
+
+        EXPECT_TRUE(QFileInfo(app.filePath("Notes.Dat")).isSymLink()) << name;
+        EXPECT_TRUE(QFileInfo(elsewhere.filePath("link.txt")).isSymLink()) << name;
+        EXPECT_TRUE(QFileInfo(app.filePath("Search.dat")).isSymLink()) << name;
+        EXPECT_EQ(contentOf(real), QByteArray("new\r\n")) << name;
+        EXPECT_EQ(contentOf(elsewhere.filePath("new.txt")), QByteArray("\"paix\"\r\n")) << name;
+        EXPECT_EQ(QFile::permissions(real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                QFile::ReadUser | QFile::WriteUser)
+            << name;
+        EXPECT_EQ(filesIn(app.path()), (QStringList{"Notes.Dat", "Search.dat"})) << name;
+        EXPECT_EQ(filesIn(elsewhere.filePath("sub")), QStringList{"my notes.txt"}) << name;
+    }
+}
+
+// Links that go round in a loop lead nowhere: the write fails with the system's reason and makes nothing.
+TEST(TextFile, ALoopOfLinksIsNotWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::link(dir.filePath("b"), dir.filePath("Notes.Dat")));
+    ASSERT_TRUE(QFile::link(dir.filePath("Notes.Dat"), dir.filePath("b")));
+    QString error;
+    EXPECT_FALSE(textfile::writeBytes(dir.filePath("Notes.Dat"), "x", &error));
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ELOOP)));
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        (QStringList{"b", "Notes.Dat"}));
 }

@@ -165,6 +165,7 @@ private slots:
     void pipesInPlaceOfTheFilesAreNeitherWaitedOnNorReplaced();
     void notesAndSettingsOverTheirLimitAreNotOpenedNorRewritten();
     void filesTheUserDidNotChangeAreNotRewrittenAtClose();
+    void linkedFilesAreWrittenWhereTheyLeadAndStayLinks();
 
 private:
     QString file(const QString& name) const { return reader_->folder().file(name); }
@@ -548,6 +549,45 @@ void FileFaultsTest::filesTheUserDidNotChangeAreNotRewrittenAtClose() {
     QVERIFY2(written.startsWith("first~a\r\nsecond~b\r\nthird~c\r\n"), written.constData());
     QCOMPARE(written.count("\r\n"), 4);
     QCOMPARE(bytesOf(file(QStringLiteral("Search.dat"))), historyBytes);
+}
+
+// The notes, the bookmark list and the settings made symbolic links to files in another folder (the
+// settings' one not made yet): the program reads and writes those files, and every link stays a link.
+void FileFaultsTest::linkedFilesAreWrittenWhereTheyLeadAndStayLinks() {
+    QTemporaryDir elsewhere;
+    const QByteArray bookmark = QByteArray(100, 'k') + '~' + QByteArray(100, 'n');
+    const QStringList links = {QStringLiteral("Notes.Dat"), QStringLiteral("Bookmarks.dat"),
+                               QStringLiteral("KesvMesgs.ini")};
+    const QStringList targets = {elsewhere.filePath(QStringLiteral("my notes.txt")),
+                                 elsewhere.filePath(QStringLiteral("bookmarks.txt")),
+                                 elsewhere.filePath(QStringLiteral("settings.ini"))};
+    reader_->restart([&] {
+        put(targets[0], "linked notes\r\n");
+        put(targets[1], bookmark + "\r\n");
+        for (int i = 0; i < links.size(); ++i) {
+            QFile::remove(file(links[i]));
+            QVERIFY(QFile::link(targets[i], file(links[i])));
+        }
+    });
+    f = reader_->form();
+    QCOMPARE(f->List2->count(), 1);
+
+    QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
+    QVERIFY(notesText());
+    QCOMPARE(notesText()->toPlainText(), QStringLiteral("linked notes"));
+    typeInto(notesText(), QStringLiteral(" and more"));
+    QVERIFY(notes::notesWindow()->close());
+    QCOMPARE(bytesOf(targets[0]), QByteArray("linked notes and more\r\n"));
+
+    addBookmarkAtTop(f);
+    f->close();
+    const QByteArray bookmarks = bytesOf(targets[1]);
+    QVERIFY2(bookmarks.startsWith(bookmark + "\r\n"), bookmarks.constData());
+    QCOMPARE(bookmarks.count("\r\n"), 2);
+    QVERIFY(bytesOf(targets[2]).startsWith("[Settings]\r\nForm1W="));
+    for (const QString& link : links)
+        QVERIFY2(QFileInfo(file(link)).isSymLink(), qPrintable(link));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 QTEST_MAIN(FileFaultsTest)
