@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(bookmarks search_history settings notes message_text web_archive)
+[ ${#targets[@]} -eq 0 ] && targets=(bookmarks search_history settings notes message_text web_archive file_names)
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

@@ -4,7 +4,6 @@
 #include "app/build_message_store.h"
 #include "app/message_store.h"
 #include "app/splash_window.h"
-#include "features/notes/notes_file.h"
 #include "features/search/search_files.h"
 #include "platform/app_folder.h"
 #include "platform/clock.h"
@@ -14,7 +13,6 @@
 #include "platform/picture_box.h"
 #include "platform/text_file.h"
 #include "reader/reader_window.h"
-#include "settings/window_settings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,23 +25,6 @@
 #include <cstdlib>
 
 namespace {
-// The files the program writes into its folder, whose interrupted writes may have left a temporary file.
-const QStringList kProgramFiles = {
-    Moduleini::kIniFileName,
-    notesfile::kFileName,
-    QStringLiteral("Bookmarks.dat"),
-    QStringLiteral("Search.dat"),
-    QStringLiteral("SearchLog.html"),
-    QStringLiteral("KesvMessages.html"),
-    QStringLiteral("KesvMessages.txt"),
-    QStringLiteral("KesvOverview.html"),
-    QStringLiteral("StMaryKesv.bmp"),
-    QStringLiteral("BackGround.bmp"),
-    QStringLiteral("OurLadyMessages.mht"),
-    // Handout pictures are named after their message's date.
-    QStringLiteral("*.bmp"),
-};
-
 QPointer<Form1> g_reader;
 QPointer<Form4> g_splash;
 bool g_ticking = false;
@@ -116,10 +97,8 @@ void Main(const QString& executableFolder) {
 }
 
 void RemoveInterruptedWrites(const QString& appFolder) {
-    textfile::removeStaleTemporaries(appFolder, kProgramFiles);
-    // Left there, a saved log's temporary file would be listed among the logs.
-    textfile::removeStaleTemporaries(QDir(appFolder).filePath(search::kSearchLogFolderName),
-                                     {QStringLiteral("*.html")});
+    textfile::removeStaleTemporaries(appFolder);
+    textfile::removeStaleTemporaries(QDir(appFolder).filePath(search::kSearchLogFolderName));
 }
 
 Form1* readerWindow() {

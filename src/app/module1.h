@@ -17,7 +17,7 @@ extern bool splashDone;
 void Main(const QString& executableFolder);
 
 // Removes what writes cut short in an earlier run left in the app folder and the search log folder:
-// the temporary files beside the program's files, its handout pictures and the saved search logs.
+// the files named in the form that only the program's whole-file writes give their temporary files.
 void RemoveInterruptedWrites(const QString& appFolder);
 
 // The reader window, loaded on first use.

@@ -14,8 +14,12 @@ QStringList splitLines(const QString& text);
 // Reads a whole file as Windows-1252 lines. Returns false and sets *error when it cannot be read.
 bool readLines(const QString& path, QStringList* lines, QString* error = nullptr);
 
-// Reads a whole file's bytes.
-bool readBytes(const QString& path, QByteArray* bytes, QString* error = nullptr);
+// No limit to the size of a file read.
+constexpr qint64 kNoLimit = -1;
+
+// Reads a whole file's bytes. Only a regular file is read: a pipe, a device or a folder is refused at
+// once, without waiting for a writer. A file larger than maxBytes is refused without being read.
+bool readBytes(const QString& path, QByteArray* bytes, QString* error = nullptr, qint64 maxBytes = kNoLimit);
 
 // Writes bytes to path whole: a temporary file beside it, then a rename over the old one.
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
@@ -29,10 +33,17 @@ bool writeScratchBytes(const QString& path, const QByteArray& bytes, QString* er
 // Writes each line followed by CR LF, in Windows-1252.
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
-// Removes what an interrupted write of one of the named files left in folder: a temporary file named
-// after it with a dot and six letters or digits. A "*" in a name stands for any characters, so that
-// "*.bmp" covers every picture. Nothing else is touched.
-void removeStaleTemporaries(const QString& folder, const QStringList& names);
+// The name of a new temporary file for a whole-file write of the file fileName: a dot, the file's name
+// (shortened when the whole would not fit in a file name), the mark ".kestrava-tmp-" and six random
+// letters or digits, as in ".Notes.Dat.kestrava-tmp-x4Tq9Z". No file of the user's is named so.
+QString temporaryFileName(const QString& fileName);
+
+// Whether a file name has the form of temporaryFileName's names.
+bool isTemporaryFileName(QStringView name);
+
+// Removes what interrupted writes left in folder: the regular files whose names have the temporary
+// form. Nothing else is touched.
+void removeStaleTemporaries(const QString& folder);
 
 // Whether a file name matches a wildcard pattern: '*' stands for any run of characters, '?' for one, and
 // letters match in either case.

@@ -14,6 +14,7 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,14 +145,21 @@ void Form1::LoadBookmarks() {
     const bookmarks::BookmarkFile file = bookmarks::ReadBookmarks(bookmarkFile());
     bookmarkFileUnreadable = file.state == bookmarks::BookmarkFile::State::Unreadable;
     List2->addItems(file.items);
-    bookmarksChanged = false;
+    bookmarksRead = file.items;
 }
 
-// A list that could not be read at load is left as it is, unless the user changed the list since and
-// agrees to replace the file (which may still hold bookmarks that another run could read).
+// The file is written only when the list is no longer the one it gave: a file the user did not change
+// keeps its bytes, whatever form it was written in. Should the file have gone meanwhile, the list is all
+// that is left of it, and it is written. A list that could not be read at load is left as it is, unless
+// the user changed the list since and agrees to replace the file (which may still hold bookmarks that
+// another run could read).
 void Form1::SaveBookmarks() {
     ignoreListClicks = true;
-    if (bookmarkFileUnreadable && !bookmarksChanged) return;
+    QStringList items;
+    for (int i = 0; i < List2->count(); ++i)
+        items.append(List2->item(i)->text());
+    const bool fileThere = QFileInfo::exists(bookmarkFile()) || QFileInfo(bookmarkFile()).isSymLink();
+    if (items == bookmarksRead && (items.isEmpty() || fileThere)) return;
     if (bookmarkFileUnreadable &&
         dialogs::messageBox(
             QStringLiteral("The bookmarks file\n%1\ncould not be read when the program started, so the "
@@ -159,9 +167,6 @@ void Form1::SaveBookmarks() {
                 .arg(QDir::toNativeSeparators(bookmarkFile())),
             dialogs::Buttons::YesNo, dialogs::Icon::Exclamation) != dialogs::Answer::Yes)
         return;
-    QStringList items;
-    for (int i = 0; i < List2->count(); ++i)
-        items.append(List2->item(i)->text());
     QString error;
     if (!bookmarks::SaveBookmarks(bookmarkFile(), items, &error))
         dialogs::messageBox(QStringLiteral("The bookmarks could not be saved in the file\n%1\n\n%2")
@@ -185,7 +190,6 @@ void Form1::CommandBookmark_Click() {
     }
     CommandSetFocus->setFocus();
     List2->addItem(added.item);
-    bookmarksChanged = true;
 }
 
 void Form1::List2_Click() {
@@ -229,7 +233,6 @@ void Form1::CommandRename_Click() {
             List2->insertItem(row, bookmarks::RenamedItem(split, Text3->text()));
             delete List2->takeItem(row + 1);
             List2->setCurrentRow(row);
-            bookmarksChanged = true;
         }
         List2->setEnabled(true);
         Text3->hide();
@@ -257,7 +260,6 @@ void Form1::mDeleteSelected_Click() {
     List2->clearSelection();
     List2->setCurrentRow(-1);
     ignoreListClicks = false;
-    bookmarksChanged = true;
 }
 
 void Form1::mClearList_Click() {
@@ -269,7 +271,6 @@ void Form1::mClearList_Click() {
     ignoreListClicks = true;
     List2->clear();
     ignoreListClicks = false;
-    bookmarksChanged = true;
 }
 
 // The moved item stays selected, and the page shows its bookmark as a click on it would.
@@ -284,6 +285,5 @@ void Form1::PictureList2Move_Click(int index) {
     List2->insertItem(target, item);
     List2->setCurrentRow(target);
     ignoreListClicks = false;
-    bookmarksChanged = true;
     List2_Click();
 }

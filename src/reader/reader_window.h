@@ -258,7 +258,7 @@ public:
     QPushButton* Command2 = nullptr; // the search button
     QPlainTextEdit* Text2 = nullptr; // the search history
     bool searchLogFlag = false;
-    bool historyChanged = false;        // the history box changed since Search.dat was read
+    QString historyRead;                // the history as Search.dat gave it: unchanged, it is not written
     bool historyFileUnreadable = false; // Search.dat could not be read: it is left alone unless changed
     void MakeSearchLogFolder();         // a step of Form_Load
     void LoadSearchHistory();           // a step of Form_Load
@@ -288,7 +288,7 @@ public:
     QAction* mDeleteSelected = nullptr;
     QAction* mClearList = nullptr;
     bool ignoreListClicks = false;
-    bool bookmarksChanged = false;       // the list changed since Bookmarks.dat was read
+    QStringList bookmarksRead;           // the list as Bookmarks.dat gave it: unchanged, it is not written
     bool bookmarkFileUnreadable = false; // Bookmarks.dat could not be read: it is left alone unless changed
     void LoadBookmarks();                // a step of Form_Load
     void SaveBookmarks();                // a step of Form_Unload

@@ -19,6 +19,7 @@
 #include "reader/reader_window.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -58,7 +59,6 @@ void Form1::wireSearchPanel() {
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Text1, &QLineEdit::returnPressed, this, &Form1::Command2_Click);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
-    connect(Text2->document(), &QTextDocument::contentsChanged, this, [this] { historyChanged = true; });
     viewer::SetMessageOpener([reader = QPointer<Form1>(this)](const QString& shown) {
         if (reader) reader->OpenShownMessage(shown);
     });
@@ -100,14 +100,18 @@ void Form1::LoadSearchHistory() {
     const search::HistoryFile file = search::ReadHistory(search::historyPath());
     historyFileUnreadable = file.state == search::HistoryFile::State::Unreadable;
     if (file.state == search::HistoryFile::State::Read) Text2->setPlainText(file.history);
-    historyChanged = false;
+    historyRead = historyText();
 }
 
-// A history that could not be read at load is left as it is, unless the user changed the box since and
-// agrees to replace the file.
+// The file is written only when the history is no longer the one it gave (or the file has gone
+// meanwhile), as the bookmark list is. A history that could not be read at load is left as it is,
+// unless the user changed the box since and agrees to replace the file.
 void Form1::SaveSearchHistory() {
     searchLogFlag = false;
-    if (historyFileUnreadable && !historyChanged) return;
+    const QString history = historyText();
+    const QString path = search::historyPath();
+    const bool fileThere = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+    if (history == historyRead && (history.isEmpty() || fileThere)) return;
     if (historyFileUnreadable &&
         dialogs::messageBox(
             QStringLiteral("The search history file\n%1\ncould not be read when the program started, so "
@@ -117,7 +121,7 @@ void Form1::SaveSearchHistory() {
             dialogs::Buttons::YesNo, dialogs::Icon::Exclamation) != dialogs::Answer::Yes)
         return;
     QString error;
-    if (!search::SaveHistory(search::historyPath(), historyText(), &error))
+    if (!search::SaveHistory(search::historyPath(), history, &error))
         dialogs::messageBox(QStringLiteral("The search history could not be saved in the file\n%1\n\n%2")
                                 .arg(QDir::toNativeSeparators(search::historyPath()), error),
                             dialogs::Buttons::Ok, dialogs::Icon::Exclamation);

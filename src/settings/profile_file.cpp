@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // The profile read hands back at most this many characters (a 255-character buffer and its NUL).
@@ -171,7 +173,7 @@ QString ReadIni(const QString& path, const QString& section, const QString& key,
                 const QString& defaultValue) {
     QString result = defaultValue;
     QByteArray bytes;
-    if (textfile::readBytes(path, &bytes)) {
+    if (textfile::readBytes(path, &bytes, nullptr, kMaxIniFileBytes)) {
         const profile::ProfileText file = profile::ProfileText::parse(cp1252::decode(bytes));
         if (const auto found = file.value(asCString(section), asCString(key))) result = *found;
     }
@@ -195,8 +197,15 @@ bool WriteIniValues(const QString& path, const QString& section, const QList<Ini
 
     // A file that exists but cannot be read is left alone: writing would lose what it holds.
     QByteArray bytes;
-    if (QFileInfo::exists(path) && !textfile::readBytes(path, &bytes)) return false;
+    if (QFileInfo::exists(path) && !textfile::readBytes(path, &bytes, nullptr, kMaxIniFileBytes))
+        return false;
     profile::ProfileText file = profile::ProfileText::parse(cp1252::decode(bytes));
+    // A file that holds every value already is not written again: it keeps its bytes, whatever form
+    // the user wrote it in.
+    const bool holdsAll = std::all_of(entries.begin(), entries.end(), [&](const IniValue& e) {
+        return file.value(sectionName, e.key) == e.value;
+    });
+    if (holdsAll) return true;
     for (const IniValue& e : entries)
         file.setValue(sectionName, e.key, e.value);
     return textfile::writeBytes(path, file.toBytes());

@@ -43,12 +43,18 @@ private:
 
 namespace Moduleini {
 
+// Settings files larger than this are not read (the program never writes one of more than a few lines):
+// reading gives the defaults, and writing leaves the file as it is.
+constexpr qint64 kMaxIniFileBytes = 1024 * 1024;
+
 // The value of key in section of the file at path, as the profile read gives it through its 255-character
 // buffer (at most 254 characters), with leading and trailing spaces removed. A missing or unreadable
-// file, section or key gives the default (also limited and trimmed).
+// file (also one that is not a regular file or is larger than kMaxIniFileBytes), section or key gives
+// the default (also limited and trimmed).
 QString ReadIni(const QString& path, const QString& section, const QString& key, const QString& defaultValue);
 
-// Sets key in section to value and writes the whole file again. False, with the file unchanged, when the
+// Sets key in section to value and writes the whole file again; a file in which the key has that value
+// already is left as it is (and true is returned). False, with the file unchanged, when the
 // file exists but cannot be read or cannot be written, when the section or key name is empty, or when a
 // name or the value holds a line break (it would split the entry).
 bool WriteIni(const QString& path, const QString& section, const QString& key, const QString& value);

@@ -6,8 +6,8 @@
 #   kill_during_save.sh DRIVER [KILLS] [MAX_MS] [PROGRAM REAL_KILLS]
 #
 # DRIVER is kestrava_save_driver: for each kind of save (settings on a text-size click and on close,
-# notes, bookmarks, search history, the two exports, a handout) it saves A, B, A, B... through the
-# program's own save functions, and is killed KILLS times (default 300) after a random 0..MAX_MS ms
+# notes, bookmarks, search history, the two exports, a handout, the message text of the start-up) it
+# saves A, B, A, B... through the program's own save functions, and is killed KILLS times (default 300) after a random 0..MAX_MS ms
 # (default: the time of two saves of that kind, as the driver measured its first one). With PROGRAM (the KestravaMessages executable),
 # the real program is also started REAL_KILLS times under Xvfb and killed at a random moment after its
 # window is asked to close, while it writes its settings, bookmarks and history. KILL_KINDS (for example

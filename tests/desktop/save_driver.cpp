@@ -121,6 +121,14 @@ std::map<QString, Kind> kinds() {
           [](const QString& path, bool b) {
               return exportfile::WriteTextExport(path, store().paragraphs, store().count, title(b));
           }}},
+        // The message text written out during start-up, which a kill then may interrupt.
+        {QStringLiteral("message-text"),
+         {QStringLiteral("~KesvMessages"),
+          [](const QString& path, bool b) {
+              QByteArray text = resources::custom(101);
+              if (b) text += "\r\nB\r\n";
+              return textfile::writeScratchBytes(path, text);
+          }}},
         {QStringLiteral("handout"),
          {QStringLiteral("1986-03-25.bmp"),
           [](const QString& path, bool b) { return handoutSurface(b).SavePicture(path); }}},

@@ -69,6 +69,14 @@ TEST_F(ProfileFile, WriteEditsTheFileAndKeepsWhatItDoesNotChange) {
          "Large", raw("\x00\xFF\x81\r\n\x1A[abc\r\n\x00=\x00\r\n[Settings]\r\nTxtSze=Large\r\n")},
         {"an empty value", "[Settings]\r\nTxtSze=Small\r\n", "Settings", "TxtSze", "",
          "[Settings]\r\nTxtSze=\r\n"},
+        // A file that gives the value already is not written again: it keeps every byte.
+        {"a hand-written file that holds the value: LF and lone CR line ends, blanks, a comment",
+         "; mine\n[ settings ]\n  TxtSze =\tLarge  \rForm1W=1\n", "Settings", "TxtSze", "Large",
+         "; mine\n[ settings ]\n  TxtSze =\tLarge  \rForm1W=1\n"},
+        {"a quoted value that reads as the value", "[Settings]\nForm1W=\"9000\"", "Settings", "Form1W",
+         "9000", "[Settings]\nForm1W=\"9000\""},
+        {"the value in letters of another case is another value", "[Settings]\nTxtSze=large\n", "Settings",
+         "TxtSze", "Large", "[Settings]\r\nTxtSze=Large\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 TEST(TextFile, SplitsLinesOnCrLfAndLoneCrButNotOnLoneLf) {
     struct Case {
@@ -56,24 +58,82 @@ TEST(TextFile, AFailedWriteLeavesTheOldFileAndSaysWhy) {
     EXPECT_FALSE(textfile::readBytes(dir.filePath("nothing"), &bytes, &error));
 }
 
-// A write cut short leaves "name.XXXXXX" beside the file; the next start removes exactly those.
-TEST(TextFile, RemovesStaleTemporariesOfTheNamedFilesOnly) {
+// Only the temporary files of the program's own writes are taken for leftovers: files of the user's
+// that look like an old copy of one of the program's files (a dot and six letters or digits after the
+// name) stay, whatever the name.
+TEST(TextFile, RemovesOnlyTheWritersTemporaryFiles) {
     QTemporaryDir dir;
-    const QStringList present = {
-        "KesvMesgs.ini",         "KesvMesgs.ini.aB3xY9", "KesvMesgs.ini.bak",      "Notes.Dat.Qw12Er",
-        "Notes.Dat.toolong1",    "Other.txt.aB3xY9",     "KesvMesgs.ini.aB3xY9.x", "1986-03-25.bmp",
-        "1986-03-25.bmp.Zx81aa", ".bmp.Zx81aa",          "picture.bmpx.Zx81aa",    "notes.dat.Qw12Er",
-        "Notes.Dat.Qw_2Er"};
-    for (const QString& name : present) {
+    const QStringList users = {"Notes.Dat.backup",
+                               "Bookmarks.dat.backup",
+                               "KesvMesgs.ini.backup",
+                               "Search.dat.old001",
+                               "family photo.bmp.backup",
+                               "Handout.bmp.2024v1",
+                               "mes paix.html.backup",
+                               "~KesvMessages.backup",
+                               "~KesvMessages.aB3xY9",
+                               "KesvMesgs.ini.aB3xY9",
+                               ".kestrava-tmp-aB3xY9",
+                               ".Notes.Dat.kestrava-tmp-aB3xY",
+                               ".Notes.Dat.kestrava-tmp-aB3xY9.old",
+                               ".Notes.Dat.kestrava-tmp-aB_xY9",
+                               "Notes.Dat.kestrava-tmp-aB3xY9"};
+    QStringList temporaries;
+    for (const QString& name : {QStringLiteral("Notes.Dat"), QStringLiteral("~KesvMessages"),
+                                QStringLiteral("1986-03-25.bmp"), QStringLiteral("mes paix.html")})
+        temporaries.append(textfile::temporaryFileName(name));
+    for (const QString& name : users + temporaries) {
         QFile f(dir.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(name);
     }
-    textfile::removeStaleTemporaries(dir.path(), {"KesvMesgs.ini", "Notes.Dat", "*.bmp"});
-    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    // A link of the temporary form is not a file the writer made: it stays, and so does what it leads to.
+    const QString linked = textfile::temporaryFileName(QStringLiteral("Search.dat"));
+    ASSERT_TRUE(QFile::link(dir.filePath("Notes.Dat.backup"), dir.filePath(linked)));
+
+    textfile::removeStaleTemporaries(dir.path());
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList expected = users + QStringList{linked};
     left.sort();
-    EXPECT_EQ(left, (QStringList{".bmp.Zx81aa", "1986-03-25.bmp", "KesvMesgs.ini", "KesvMesgs.ini.aB3xY9.x",
-                                 "KesvMesgs.ini.bak", "Notes.Dat.Qw_2Er", "Notes.Dat.toolong1",
-                                 "Other.txt.aB3xY9", "notes.dat.Qw12Er", "picture.bmpx.Zx81aa"}));
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}
+
+TEST(TextFile, TemporaryNamesHaveTheirOwnFormAndFitInAFileName) {
+    struct Case {
+        const char* name;
+        bool temporary;
+    } cases[] = {
+        {".Notes.Dat.kestrava-tmp-aB3xY9", true},
+        {".~KesvMessages.kestrava-tmp-000000", true},
+        {".x.kestrava-tmp-ZZZZZZ", true},
+        {"...kestrava-tmp-ZZZZZZ", true},
+        {".kestrava-tmp-ZZZZZZ", false},
+        {"x.kestrava-tmp-ZZZZZZ", false},
+        {".x.kestrava-tmp-ZZZZZ", false},
+        {".x.kestrava-tmp-ZZZZZZZ", false},
+        {".x.kestrava-tmp-ZZ ZZZ", false},
+        {".x.kestrava-tmp-ZZZZZé", false},
+        {".x.kestrava_tmp-ZZZZZZ", false},
+        {"Notes.Dat.aB3xY9", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(textfile::isTemporaryFileName(QString::fromUtf8(c.name)), c.temporary) << c.name;
+
+    // Every name gets one of that form, two writes never the same one, and a long name is shortened so
+    // that its temporary name is still a name the file system takes.
+    for (const QString& name : {QStringLiteral("Notes.Dat"), QString(255, u'a'), QString(120, u'é'),
+                                QStringLiteral("😀").repeated(100)}) {
+        const QString t = textfile::temporaryFileName(name);
+        EXPECT_TRUE(textfile::isTemporaryFileName(t)) << qPrintable(t);
+        EXPECT_LE(QFile::encodeName(t).size(), 255) << qPrintable(t);
+        EXPECT_TRUE(t.isValidUtf16()) << qPrintable(t);
+        EXPECT_NE(t, textfile::temporaryFileName(name));
+    }
+    QTemporaryDir dir;
+    const QString longName = QString(250, u'a') + QStringLiteral(".html");
+    EXPECT_TRUE(textfile::writeBytes(dir.filePath(longName), "page\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{longName});
 }
 
 namespace {
@@ -225,4 +285,55 @@ TEST(TextFile, ListsTheMatchingFilesOfAFolderInNameOrder) {
     }
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.html"));
     EXPECT_EQ(textfile::filesMatching(dir.path(), "*.html"), (QStringList{"A.html", "a.HTML", "b.html"}));
+}
+
+// A file the user made a symbolic link is written where the link leads, as editors do: the link stays
+// a link, the temporary file is made beside the file written (and gone after), and the file keeps its
+// permissions. Links to links, relative links and a link to a file not yet made are followed too.
+TEST(TextFile, WritesThroughSymbolicLinksAndKeepsThem) {
+    using Writer = bool (*)(const QString&, const QByteArray&, QString*);
+    const std::pair<const char*, Writer> writers[] = {{"writeBytes", &textfile::writeBytes},
+                                                      {"writeScratchBytes", &textfile::writeScratchBytes}};
+    for (const auto& [name, write] : writers) {
+        QTemporaryDir app;
+        QTemporaryDir elsewhere;
+        ASSERT_TRUE(QDir(elsewhere.path()).mkdir("sub"));
+        const QString real = elsewhere.filePath("sub/my notes.txt");
+        put(real, "old\r\n");
+        ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        // Notes.Dat -> (relative) link.txt -> sub/my notes.txt; Search.dat -> a file not there yet.
+        ASSERT_TRUE(QFile::link(elsewhere.filePath("link.txt"), app.filePath("Notes.Dat")));
+        ASSERT_EQ(
+            ::symlink("sub/my notes.txt", QFile::encodeName(elsewhere.filePath("link.txt")).constData()), 0);
+        ASSERT_TRUE(QFile::link(elsewhere.filePath("new.txt"), app.filePath("Search.dat")));
+
+        QString error;
+        ASSERT_TRUE(write(app.filePath("Notes.Dat"), "new\r\n", &error)) << name << ' ' << qPrintable(error);
+        ASSERT_TRUE(write(app.filePath("Search.dat"), "\"paix\"\r\n", &error))
+            << name << ' ' << qPrintable(error);
+
+        EXPECT_TRUE(QFileInfo(app.filePath("Notes.Dat")).isSymLink()) << name;
+        EXPECT_TRUE(QFileInfo(elsewhere.filePath("link.txt")).isSymLink()) << name;
+        EXPECT_TRUE(QFileInfo(app.filePath("Search.dat")).isSymLink()) << name;
+        EXPECT_EQ(contentOf(real), QByteArray("new\r\n")) << name;
+        EXPECT_EQ(contentOf(elsewhere.filePath("new.txt")), QByteArray("\"paix\"\r\n")) << name;
+        EXPECT_EQ(QFile::permissions(real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                QFile::ReadUser | QFile::WriteUser)
+            << name;
+        EXPECT_EQ(filesIn(app.path()), (QStringList{"Notes.Dat", "Search.dat"})) << name;
+        EXPECT_EQ(filesIn(elsewhere.filePath("sub")), QStringList{"my notes.txt"}) << name;
+    }
+}
+
+// Links that go round in a loop lead nowhere: the write fails with the system's reason and makes nothing.
+TEST(TextFile, ALoopOfLinksIsNotWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::link(dir.filePath("b"), dir.filePath("Notes.Dat")));
+    ASSERT_TRUE(QFile::link(dir.filePath("Notes.Dat"), dir.filePath("b")));
+    QString error;
+    EXPECT_FALSE(textfile::writeBytes(dir.filePath("Notes.Dat"), "x", &error));
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ELOOP)));
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        (QStringList{"b", "Notes.Dat"}));
 }

@@ -159,6 +159,20 @@ TEST_F(WindowSettings, SaveWritesTheSizeAndTheCentredPositionInOrder) {
     }
 }
 
+// A file written by hand that holds the four values already is not written again; once one value
+// changes, all four are written, and the file takes the program's form.
+TEST_F(WindowSettings, SaveLeavesAFileThatHoldsTheValuesAsItIs) {
+    // 12000 x 8364 on a screen of 28800 x 16200: left 14400 - 6000, top 8100 - 4182.
+    const QByteArray byHand = "; my settings\n[Settings]\nTxtSze = Large\nForm1W = 12000\nForm1H = 8364\n"
+                              "Form1L = 8400\nForm1T = \"3918\"\n";
+    put(byHand);
+    Moduleini::SaveWindowSettings(path(), 12000, 8364, 28800, 16200, kC);
+    EXPECT_EQ(contents(), byHand);
+    Moduleini::SaveWindowSettings(path(), 12000, 9000, 28800, 16200, kC);
+    EXPECT_EQ(contents(), QByteArray("; my settings\r\n[Settings]\r\nTxtSze = Large\r\nForm1W=12000\r\n"
+                                     "Form1H=9000\r\nForm1L=8400\r\nForm1T=3600\r\n"));
+}
+
 TEST_F(WindowSettings, SaveKeepsTheTextSizeAndTheOrderOfFirstWriting) {
     put("[Settings]\r\nTxtSze=Medium\r\nForm1H=1\r\n");
     Moduleini::SaveWindowSettings(path(), 9000, 6000, 28800, 16200, kC);

@@ -16,12 +16,15 @@
 #include "platform/shell_open.h"
 #include "platform/twips.h"
 #include "reader/reader_window.h"
+#include "settings/profile_file.h"
 #include "support/file_faults.h"
+#include "support/pipe_watchdog.h"
 #include "windows/reader_fixture.h"
 
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -159,6 +162,10 @@ private slots:
     void notesWhoseFileVanishedAreWrittenAgainOnClose();
     void aSearchLogGoneBeforeItIsOpenedShowsWhy();
     void lockedFilesAreNeitherOpenedEmptyNorSilentlyReplaced();
+    void pipesInPlaceOfTheFilesAreNeitherWaitedOnNorReplaced();
+    void notesAndSettingsOverTheirLimitAreNotOpenedNorRewritten();
+    void filesTheUserDidNotChangeAreNotRewrittenAtClose();
+    void linkedFilesAreWrittenWhereTheyLeadAndStayLinks();
 
 private:
     QString file(const QString& name) const { return reader_->folder().file(name); }
@@ -207,6 +214,9 @@ void FileFaultsTest::aReadOnlyFolderLosesNothingAndSaysWhatWasNotSaved() {
     f = reader_->form();
     QCOMPARE(f->List2->count(), 1);
     QCOMPARE(f->fontSize, 13);
+    // A bookmark added and a line typed into the history: both are to be saved at the close.
+    addBookmarkAtTop(f);
+    typeInto(f->Text2, QStringLiteral("amour"));
     const QStringList before = filesIn(reader_->folder().path());
 
     {
@@ -272,6 +282,8 @@ void FileFaultsTest::aDiskThatFillsUpKeepsEveryOldFileWhole() {
     });
     f = reader_->form();
     QCOMPARE(f->List2->count(), 10);
+    addBookmarkAtTop(f);
+    typeInto(f->Text2, QStringLiteral("amour"));
     const QStringList before = filesIn(reader_->folder().path());
 
     QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
@@ -409,6 +421,173 @@ void FileFaultsTest::lockedFilesAreNeitherOpenedEmptyNorSilentlyReplaced() {
         QVERIFY(QFile::setPermissions(file(it.key()), QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(bytesOf(file(it.key())), it.value());
     }
+}
+
+// Named pipes where the program's files should be (made with mkfifo while the program is closed): the
+// program starts without waiting on them, with the settings' defaults, File > Notes says that the
+// notes cannot be read, and closing leaves every pipe as it was.
+void FileFaultsTest::pipesInPlaceOfTheFilesAreNeitherWaitedOnNorReplaced() {
+    const QStringList names = {QStringLiteral("KesvMesgs.ini"), QStringLiteral("Notes.Dat"),
+                               QStringLiteral("Bookmarks.dat"), QStringLiteral("Search.dat")};
+    QStringList paths;
+    for (const QString& name : names)
+        paths.append(file(name));
+    {
+        pipes::Watchdog watchdog(paths);
+        reader_->restart([&] {
+            for (const QString& path : paths) {
+                QFile::remove(path); // the settings written by the close
+                QVERIFY2(pipes::make(path), qPrintable(path));
+            }
+        });
+        f = reader_->form();
+        QVERIFY2(!watchdog.fired(), "the start waited on a pipe");
+        // The settings' defaults: 12000 twips wide, the text Small.
+        QCOMPARE(twips::windowWidth(f), 12000.0);
+        QVERIFY(std::abs(twips::windowHeight(f) - 8364) < 15);
+        QCOMPARE(f->List2->count(), 0);
+        QVERIFY(f->Text2->toPlainText().isEmpty());
+
+        boxes_->expectMessage(dialogs::Answer::Ok);
+        QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
+        QVERIFY2(!watchdog.fired(), "File > Notes waited on a pipe");
+        QCOMPARE(boxes_->messages.size(), 1);
+        expectNamed(boxes_->messages[0], file(QStringLiteral("Notes.Dat")),
+                    QStringLiteral("It is not a regular file."));
+        QVERIFY(!notes::notesWindow());
+
+        f->close();
+        QVERIFY2(!watchdog.fired(), "closing waited on a pipe");
+    }
+    QCOMPARE(boxes_->messages.size(), 1);
+    for (const QString& path : paths)
+        QVERIFY2(pipes::isPipe(path), qPrintable(path));
+}
+
+// A notes file and a settings file far larger than the program ever writes (the head of each as the
+// program writes it, then 200 MB of zeros): the reader starts at the settings' defaults, File > Notes
+// says the notes are too large and opens nothing, and closing rewrites neither file.
+void FileFaultsTest::notesAndSettingsOverTheirLimitAreNotOpenedNorRewritten() {
+    const QByteArray settingsHead("[Settings]\r\nForm1W=9000\r\nForm1H=6000\r\nTxtSze=Large\r\n");
+    const QByteArray notesHead("my notes\r\n");
+    constexpr qint64 kSize = qint64(200) * 1024 * 1024;
+    const auto make = [&](const QString& path, const QByteArray& head) {
+        QFile::remove(path);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(head), head.size());
+        QVERIFY(f.resize(kSize)); // zeros, without using the disk
+    };
+    const QString settings = file(QStringLiteral("KesvMesgs.ini"));
+    const QString notesFile = file(QStringLiteral("Notes.Dat"));
+    reader_->restart([&] {
+        make(settings, settingsHead);
+        make(notesFile, notesHead);
+    });
+    f = reader_->form();
+    QCOMPARE(twips::windowWidth(f), 12000.0);
+    QVERIFY(std::abs(twips::windowHeight(f) - 8364) < 15);
+
+    boxes_->expectMessage(dialogs::Answer::Ok);
+    QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
+    QCOMPARE(boxes_->messages.size(), 1);
+    expectNamed(boxes_->messages[0], notesFile, QStringLiteral("larger than 4 MB"));
+    QVERIFY(!notes::notesWindow());
+
+    // A text size chosen in this run is not written into the file either.
+    chooseSize(f, 2);
+    f->close();
+    QCOMPARE(boxes_->messages.size(), 1);
+    for (const auto& [path, head] : {std::pair(settings, settingsHead), std::pair(notesFile, notesHead)}) {
+        QCOMPARE(QFileInfo(path).size(), kSize);
+        QFile in(path);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(in.read(head.size()), head);
+    }
+}
+
+// The bookmark list, the search history and the settings in forms of their own (a lone CR between
+// bookmarks, no line end after the last, a history without its quotes, settings typed by hand with LF
+// line ends and blanks) are read, shown, and left byte for byte as they were by a run that changed
+// nothing, and by a second one. A run that changes the list writes it.
+void FileFaultsTest::filesTheUserDidNotChangeAreNotRewrittenAtClose() {
+    const QString settings = file(QStringLiteral("KesvMesgs.ini"));
+    const QByteArray bookmarksBytes = "first~a\rsecond~b\r\nthird~c";
+    const QByteArray historyBytes = "paix\r\namour\r\n";
+    QByteArray settingsBytes;
+    reader_->restart([&] {
+        // What the close just wrote, typed again by hand.
+        const auto value = [&](const char* key) {
+            return Moduleini::ReadIni(settings, QStringLiteral("Settings"), QString::fromLatin1(key), {})
+                .toLatin1();
+        };
+        settingsBytes = "; my settings\n[Settings]\nForm1W = " + value("Form1W") +
+                        "\nForm1H = " + value("Form1H") + "\nForm1L = " + value("Form1L") +
+                        "\nForm1T = " + value("Form1T") + "\nTxtSze = Small\n";
+        put(settings, settingsBytes);
+        put(file(QStringLiteral("Bookmarks.dat")), bookmarksBytes);
+        put(file(QStringLiteral("Search.dat")), historyBytes);
+    });
+    f = reader_->form();
+    QCOMPARE(f->List2->count(), 3);
+    QCOMPARE(f->List2->item(1)->text(), QStringLiteral("second~b"));
+    QCOMPARE(f->Text2->toPlainText(), QStringLiteral("paix\namour"));
+    reader_->restart();
+    f = reader_->form();
+    QCOMPARE(f->List2->count(), 3);
+    f->close();
+    QCOMPARE(bytesOf(file(QStringLiteral("Bookmarks.dat"))), bookmarksBytes);
+    QCOMPARE(bytesOf(file(QStringLiteral("Search.dat"))), historyBytes);
+    QCOMPARE(bytesOf(settings), settingsBytes);
+
+    reader_->restart();
+    f = reader_->form();
+    addBookmarkAtTop(f);
+    QCOMPARE(f->List2->count(), 4);
+    f->close();
+    const QByteArray written = bytesOf(file(QStringLiteral("Bookmarks.dat")));
+    QVERIFY2(written.startsWith("first~a\r\nsecond~b\r\nthird~c\r\n"), written.constData());
+    QCOMPARE(written.count("\r\n"), 4);
+    QCOMPARE(bytesOf(file(QStringLiteral("Search.dat"))), historyBytes);
+}
+
+// The notes, the bookmark list and the settings made symbolic links to files in another folder (the
+// settings' one not made yet): the program reads and writes those files, and every link stays a link.
+void FileFaultsTest::linkedFilesAreWrittenWhereTheyLeadAndStayLinks() {
+    QTemporaryDir elsewhere;
+    const QByteArray bookmark = QByteArray(100, 'k') + '~' + QByteArray(100, 'n');
+    const QStringList links = {QStringLiteral("Notes.Dat"), QStringLiteral("Bookmarks.dat"),
+                               QStringLiteral("KesvMesgs.ini")};
+    const QStringList targets = {elsewhere.filePath(QStringLiteral("my notes.txt")),
+                                 elsewhere.filePath(QStringLiteral("bookmarks.txt")),
+                                 elsewhere.filePath(QStringLiteral("settings.ini"))};
+    reader_->restart([&] {
+        put(targets[0], "linked notes\r\n");
+        put(targets[1], bookmark + "\r\n");
+        for (int i = 0; i < links.size(); ++i) {
+            QFile::remove(file(links[i]));
+            QVERIFY(QFile::link(targets[i], file(links[i])));
+        }
+    });
+    f = reader_->form();
+    QCOMPARE(f->List2->count(), 1);
+
+    QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
+    QVERIFY(notesText());
+    QCOMPARE(notesText()->toPlainText(), QStringLiteral("linked notes"));
+    typeInto(notesText(), QStringLiteral(" and more"));
+    QVERIFY(notes::notesWindow()->close());
+    QCOMPARE(bytesOf(targets[0]), QByteArray("linked notes and more\r\n"));
+
+    addBookmarkAtTop(f);
+    f->close();
+    const QByteArray bookmarks = bytesOf(targets[1]);
+    QVERIFY2(bookmarks.startsWith(bookmark + "\r\n"), bookmarks.constData());
+    QCOMPARE(bookmarks.count("\r\n"), 2);
+    QVERIFY(bytesOf(targets[2]).startsWith("[Settings]\r\nForm1W="));
+    for (const QString& link : links)
+        QVERIFY2(QFileInfo(file(link)).isSymLink(), qPrintable(link));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 QTEST_MAIN(FileFaultsTest)

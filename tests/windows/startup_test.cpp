@@ -125,18 +125,32 @@ void StartupTest::theLinkTurnsBoldUnderTheMouseAndOpensTheSite() {
 }
 
 // A user who closes the splash window during the wait still gets the reader, and no temporary file
-// is left; the stale temporary file of an interrupted settings write is gone too.
+// is left; the stale temporary files of interrupted writes are gone too, in the app folder and in a
+// search log folder that is a link to a folder elsewhere, and the user's own files there stay.
 void StartupTest::closingTheSplashEarlyStillOpensTheReader() {
     Module1::splashDone = false;
     QTemporaryDir exeFolder;
-    const QString staleIni = exeFolder.filePath(QStringLiteral("KesvMesgs.ini.x1Y2z3"));
-    {
-        QFile f(staleIni);
-        QVERIFY(f.open(QIODevice::WriteOnly));
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile::link(elsewhere.path(), exeFolder.filePath(QStringLiteral("SearchLogsKesv"))));
+    const QStringList stale = {
+        exeFolder.filePath(textfile::temporaryFileName(QStringLiteral("KesvMesgs.ini"))),
+        exeFolder.filePath(textfile::temporaryFileName(QStringLiteral("~KesvMessages"))),
+        elsewhere.filePath(textfile::temporaryFileName(QStringLiteral("mes paix.html")))};
+    const QStringList users = {exeFolder.filePath(QStringLiteral("Notes.Dat.backup")),
+                               exeFolder.filePath(QStringLiteral("KesvMesgs.ini.backup")),
+                               exeFolder.filePath(QStringLiteral("~KesvMessages.aB3xY9")),
+                               exeFolder.filePath(QStringLiteral("Handout.bmp.2024v1")),
+                               elsewhere.filePath(QStringLiteral("mes paix.html.backup"))};
+    for (const QString& path : stale + users) {
+        QFile f(path);
+        QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
     }
     ScriptedDialogs boxes;
     Module1::Main(exeFolder.path());
-    QVERIFY(!QFile::exists(staleIni));
+    for (const QString& path : stale)
+        QVERIFY2(!QFile::exists(path), qPrintable(path));
+    for (const QString& path : users)
+        QVERIFY2(QFile::exists(path), qPrintable(path));
     Form4* splash = Module1::splashWindow();
     QVERIFY(splash->isVisible());
     QVERIFY(splash->close());

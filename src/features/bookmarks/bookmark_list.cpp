@@ -112,7 +112,7 @@ BookmarkFile ReadBookmarks(const QString& path) {
         return file;
     }
     QByteArray bytes;
-    if (!textfile::readBytes(path, &bytes, &file.error)) return file;
+    if (!textfile::readBytes(path, &bytes, &file.error, kMaxFileBytes)) return file;
     file.items = DecodeBookmarks(bytes);
     file.state = BookmarkFile::State::Read;
     return file;

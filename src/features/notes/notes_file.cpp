@@ -42,7 +42,7 @@ QString DecodeNotes(const QByteArray& bytes) {
 
 bool ReadNotes(const QString& path, QString* text, QString* error) {
     QByteArray bytes;
-    if (!textfile::readBytes(path, &bytes, error)) return false;
+    if (!textfile::readBytes(path, &bytes, error, kMaxFileBytes)) return false;
     *text = DecodeNotes(bytes);
     return true;
 }

@@ -19,7 +19,12 @@ QByteArray EncodeNotes(const QString& text);
 // what EncodeNotes gave returns the same text.
 QString DecodeNotes(const QByteArray& bytes);
 
-// Reads the notes file. False with *error (the reason, without the file name) when it cannot be read.
+// Notes files larger than this are not read: the Notes window takes long to lay out much more, and a
+// file of hundreds of megabytes makes the text layout fail. About 2,000 pages of typed text.
+constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+
+// Reads the notes file. False with *error (the reason, without the file name) when it cannot be read, is
+// not a regular file or is larger than kMaxFileBytes.
 bool ReadNotes(const QString& path, QString* text, QString* error = nullptr);
 
 // Writes the notes file whole and safely: a half-written file never replaces the old one.

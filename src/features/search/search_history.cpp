@@ -91,7 +91,7 @@ HistoryFile ReadHistory(const QString& path) {
         return file;
     }
     QByteArray bytes;
-    if (!textfile::readBytes(path, &bytes, &file.error)) return file;
+    if (!textfile::readBytes(path, &bytes, &file.error, kMaxHistoryFileBytes)) return file;
     file.history = DecodeHistory(bytes);
     file.state = HistoryFile::State::Read;
     return file;
