@@ -164,13 +164,22 @@ search::SearchPage buildPage(const QString& text, const QStringList& paragraphs,
     line(&out, u"</font></b></p>");
     line(&out, u"<p></p>");
 
+    // The hits first: the page's size is then known nearly exactly, and its bytes are written once
+    // into room made for them instead of being moved each time the page outgrows its buffer.
     const qsizetype last = std::min<qsizetype>(count, paragraphs.size() - 1);
+    qsizetype room = out.size() + 256;
     for (qsizetype i = 1; i <= last; ++i) {
-        const QStringView paragraph = paragraphs[i];
-        const auto [at, length] = find(paragraph);
+        const auto [at, length] = find(QStringView(paragraphs[i]));
         if (at < 0) continue;
-        ++page.matches;
         page.hits.push_back({static_cast<int>(i), at, length});
+        room += paragraphs[i].size() + 160;
+    }
+    page.matches = static_cast<int>(page.hits.size());
+    out.reserve(room);
+    for (const search::ParagraphHit& hit : page.hits) {
+        const QStringView paragraph = paragraphs[hit.entry];
+        const qsizetype at = hit.start;
+        const qsizetype length = hit.length;
         append(&out, paragraph.left(at), Markup::Escape);
         append(&out, u"<font color=\"#FF0000\"><b>");
         append(&out, paragraph.mid(at, length), Markup::Escape);
