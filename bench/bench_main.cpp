@@ -145,14 +145,36 @@ void ResizeRedraw(benchmark::State& state) {
 }
 BENCHMARK(ResizeRedraw)->Unit(benchmark::kMillisecond);
 
-// Its floor: the same lines drawn into an image of the page's size at the larger of the two windows.
+// Its floor: the same lines drawn into a new image of the page's size, the size going back and forth
+// between the page's sizes in the two windows, as a resize makes the page anew.
 void FloorResizeRedraw(benchmark::State& state) {
     ReaderWithStore reader;
     Form1& form = reader.form;
     form.show();
-    form.resize(1920, 1080);
-    QApplication::processEvents();
-    drawLinesFloor(state, form.PictureMessages->size(), 500);
+    QSize pages[2];
+    const QSize sizes[] = {{1280, 1024}, {1920, 1080}};
+    for (int k = 0; k < 2; ++k) {
+        form.resize(sizes[k]);
+        QApplication::processEvents();
+        pages[k] = form.PictureMessages->size();
+    }
+    const MessageStore& store = messageStore();
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(14);
+    const QFontMetrics metrics(font);
+    int k = 0;
+    for (auto _ : state) {
+        QImage image(pages[k], QImage::Format_RGB32);
+        k = 1 - k;
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(font);
+        const int perPage = image.height() / metrics.height();
+        for (int i = 0; i <= perPage && 500 + i <= store.count; ++i)
+            p.drawText(7, metrics.ascent() + i * metrics.height(), store.line(500 + i));
+        p.end();
+        benchmark::DoNotOptimize(image.bits());
+    }
 }
 BENCHMARK(FloorResizeRedraw)->Unit(benchmark::kMillisecond);
 
@@ -209,33 +231,41 @@ void ExportText(benchmark::State& state) {
 }
 BENCHMARK(ExportText)->Unit(benchmark::kMillisecond);
 
-// The floor of an export: the same bytes put together from pieces made beforehand (one copy each) and
-// written with the same whole-file writer.
-void exportFloor(benchmark::State& state, const QByteArray& bytes) {
+// The floor of an export: the same bytes made from the paragraphs in the plainest way (each paragraph's
+// characters put through the code page one by one, between its markup copied as it is, with no entity
+// to look for) and written with the same whole-file writer.
+void exportFloor(benchmark::State& state, const QByteArray& bytes, const QStringList& paragraphs, int count) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("floor.out"));
-    // Pieces of about a paragraph each, as the export puts them together.
-    QList<QByteArray> pieces;
-    for (qsizetype at = 0; at < bytes.size(); at += 400)
-        pieces.append(bytes.mid(at, 400));
+    qsizetype textBytes = 0;
+    for (int i = 1; i <= count; ++i)
+        textBytes += paragraphs.at(i).size();
+    // What the file holds besides the text, in pieces of the size a paragraph's markup has.
+    const QByteArray markup = bytes.left(std::max<qsizetype>(0, bytes.size() - textBytes));
+    const qsizetype piece = std::max<qsizetype>(1, markup.size() / std::max(1, count));
     for (auto _ : state) {
         QByteArray out;
         out.reserve(bytes.size());
-        for (const QByteArray& piece : pieces)
-            out += piece;
+        for (int i = 1; i <= count; ++i) {
+            out.append(markup.constData() + std::min(markup.size(), (i - 1) * piece),
+                       std::min(piece, std::max<qsizetype>(0, markup.size() - (i - 1) * piece)));
+            cp1252::appendEncoded(&out, paragraphs.at(i));
+        }
         if (!textfile::writeBytes(path, out)) state.SkipWithError("not written");
     }
 }
 
 void FloorExportHtml(benchmark::State& state) {
     const MessageStore& store = shippedStore();
-    exportFloor(state, exportfile::HtmlBytes(store.paragraphs, store.count, resources::string(101)));
+    exportFloor(state, exportfile::HtmlBytes(store.paragraphs, store.count, resources::string(101)),
+                store.paragraphs, store.count);
 }
 BENCHMARK(FloorExportHtml)->Unit(benchmark::kMillisecond);
 
 void FloorExportText(benchmark::State& state) {
     const MessageStore& store = shippedStore();
-    exportFloor(state, exportfile::TextBytes(store.paragraphs, store.count, resources::string(101)));
+    exportFloor(state, exportfile::TextBytes(store.paragraphs, store.count, resources::string(101)),
+                store.paragraphs, store.count);
 }
 BENCHMARK(FloorExportText)->Unit(benchmark::kMillisecond);
 

@@ -4,9 +4,11 @@
 # a lower-cased copy of the text; the same bytes put together and written; the wrap in memory; the same
 # cut found with font metrics), measured in the same run. Figures and floors run alternated (random
 # interleaving, five repetitions each) so that a busy moment of the machine falls on both alike; the
-# median wall-clock time of each is printed, with the CPU time beside it. A figure with a floor is judged
-# by its ratio to it (at most 2x); a figure without one by its budget in milliseconds. Exits non-zero
-# when one is over. Arguments go to the benchmark binary, e.g. --benchmark_filter=Search.
+# median wall-clock and CPU times of each are printed. A figure with a floor is judged by the ratio of
+# their CPU times (at most 2x); a figure without one by its CPU time against a budget in milliseconds.
+# The CPU time is judged because the wall-clock time of a file write swings with the disk and with other
+# work on the machine by more than the whole figure. Exits non-zero when one is over. Arguments go to
+# the benchmark binary, e.g. --benchmark_filter=Search.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset ci >/dev/null
@@ -50,7 +52,7 @@ for name in "${!floor[@]}"; do
     [ $# -eq 0 ] && { echo "$name: no figure or no floor" >&2; status=1; }
     continue
   fi
-  ratio=$(awk -v a="${wall[$name]}" -v b="${wall[$f]}" 'BEGIN { printf "%.2f", a / b }')
+  ratio=$(awk -v a="${cpu[$name]}" -v b="${cpu[$f]}" 'BEGIN { printf "%.2f", a / b }')
   verdict=$(awk -v r="$ratio" -v m="$max_ratio" 'BEGIN { print (r <= m) ? "ok" : "OVER" }')
   [ "$verdict" = ok ] || status=1
   lines+=("$(printf '%-38s %9s %9s   %-40s %9s %9s %6sx  %s' "$name" "${wall[$name]}" "${cpu[$name]}" "$f" \
@@ -61,7 +63,7 @@ for name in "${!budget[@]}"; do
     [ $# -eq 0 ] && { echo "$name: no figure" >&2; status=1; }
     continue
   fi
-  verdict=$(awk -v t="${wall[$name]}" -v b="${budget[$name]}" 'BEGIN { print (t <= b) ? "ok" : "OVER" }')
+  verdict=$(awk -v t="${cpu[$name]}" -v b="${budget[$name]}" 'BEGIN { print (t <= b) ? "ok" : "OVER" }')
   [ "$verdict" = ok ] || status=1
   lines+=("$(printf '%-38s %9s %9s   budget %s ms  %s' "$name" "${wall[$name]}" "${cpu[$name]}" \
     "${budget[$name]}" "$verdict")")

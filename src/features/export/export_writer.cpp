@@ -4,6 +4,8 @@
 #include "platform/text_file.h"
 #include "platform/vb_math.h"
 
+#include <array>
+
 namespace {
 
 const QStringView kParagraphStyle = u"<p style=\"margin-top: 0.1pt; margin-bottom: 0.1pt\">";
@@ -27,6 +29,17 @@ template <typename Visit> void walkParagraphs(const QStringList& paragraphs, int
     }
 }
 
+// The characters that Windows-1252 writes as their own byte and that need no entity in a page.
+struct OwnByteTable {
+    std::array<bool, 256> own{};
+    OwnByteTable() {
+        for (int c = 0; c < 256; ++c)
+            own[c] = (c < 0x80 || c >= 0xA0) && c != '&' && c != '<' && c != '>';
+    }
+};
+const OwnByteTable kOwnBytes;
+const std::array<bool, 256>& kOwnByte = kOwnBytes.own;
+
 // Bytes of the file, encoded once, straight from the text: no line is built in between.
 class FileWriter {
 public:
@@ -39,19 +52,32 @@ public:
         bytes_ += ascii;
         return *this;
     }
-    // The text with &, < and > as entities.
+    // The text with &, < and > as entities, in one pass: the characters that stand for their own byte
+    // are checked and copied together; the rest are escaped or encoded one by one.
     FileWriter& escaped(QStringView text) {
-        qsizetype from = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char* entity = text[i] == u'&'   ? "&amp;"
-                                 : text[i] == u'<' ? "&lt;"
-                                 : text[i] == u'>' ? "&gt;"
-                                                   : nullptr;
-            if (!entity) continue;
-            *this << text.sliced(from, i - from) << entity;
-            from = i + 1;
+        const char16_t* s = text.utf16();
+        const qsizetype n = text.size();
+        qsizetype i = 0;
+        while (i < n) {
+            const qsizetype at = bytes_.size();
+            bytes_.resize(at + (n - i));
+            char* d = bytes_.data() + at;
+            qsizetype k = 0;
+            while (i < n && s[i] < 256 && kOwnByte[s[i]])
+                d[k++] = static_cast<char>(s[i++]);
+            bytes_.resize(at + k);
+            if (i == n) break;
+            const char16_t c = s[i++];
+            if (c == u'&')
+                bytes_ += "&amp;";
+            else if (c == u'<')
+                bytes_ += "&lt;";
+            else if (c == u'>')
+                bytes_ += "&gt;";
+            else
+                cp1252::appendEncoded(&bytes_, QStringView(&c, 1));
         }
-        return *this << text.sliced(from);
+        return *this;
     }
     FileWriter& endLine() { return *this << "\r\n"; }
     QByteArray take() { return std::move(bytes_); }
