@@ -2,10 +2,13 @@
 
 #include "platform/auto_label.h"
 #include "platform/picture_box.h"
+#include "platform/twips.h"
+#include "platform/vb_math.h"
 #include "reader/reader_window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QMap>
 #include <QPointer>
 
@@ -38,6 +41,15 @@ public:
         return s;
     }
 
+    // The font the page prints a row in: the page's size, bold for a year.
+    static QFont rowFont(const Form1* f, const QString& line) {
+        QFont font = f->PictureMessages->drawFont();
+        font.setPointSizeF(f->fontSize);
+        font.setItalic(false);
+        font.setBold(vbmath::isYearLine(line));
+        return font;
+    }
+
     // The text interface.
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
@@ -53,8 +65,42 @@ public:
         return all.mid(start, end - start);
     }
     int characterCount() const override { return static_cast<int>(pageText().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    // Where a character of the shown lines is on the screen: its row one line height below the one
+    // above, its left edge where the page prints the text before it.
+    QRect characterRect(int offset) const override {
+        const Form1* f = readerOf(object());
+        const QString all = pageText();
+        if (!f || offset < 0 || offset >= all.size() || f->lineHeight <= 0) return {};
+        const qsizetype lineStart = offset == 0 ? 0 : all.lastIndexOf(u'\n', offset - 1) + 1;
+        const int row = static_cast<int>(all.left(lineStart).count(u'\n'));
+        const QString line = all.mid(lineStart).section(u'\n', 0, 0);
+        const QFontMetrics metrics(rowFont(f, line));
+        const qsizetype column = offset - lineStart;
+        const int x = twips::toPixelsX(Form1::kTextLeft) + metrics.horizontalAdvance(line.left(column));
+        const int width = std::max(1, metrics.horizontalAdvance(line.mid(column, 1)));
+        const int top = twips::toPixelsY(static_cast<double>(row) * f->lineHeight);
+        const int height = twips::toPixelsY(static_cast<double>(row + 1) * f->lineHeight) - top;
+        return {widget()->mapToGlobal(QPoint(x, top)), QSize(width, height)};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const Form1* f = readerOf(object());
+        if (!f || f->lineHeight <= 0) return -1;
+        const QPoint at = widget()->mapFromGlobal(point);
+        if (at.y() < 0 || at.x() < 0) return -1;
+        const int row = static_cast<int>(twips::fromPixelsY(at.y()) / f->lineHeight);
+        const QStringList lines = pageText().split(u'\n');
+        if (row >= lines.size()) return -1;
+        qsizetype start = 0;
+        for (int i = 0; i < row; ++i)
+            start += lines[i].size() + 1;
+        const QString& line = lines[row];
+        const QFontMetrics metrics(rowFont(f, line));
+        const int x = at.x() - twips::toPixelsX(Form1::kTextLeft);
+        if (x < 0) return static_cast<int>(start);
+        for (qsizetype column = 0; column < line.size(); ++column)
+            if (metrics.horizontalAdvance(line.left(column + 1)) > x) return static_cast<int>(start + column);
+        return -1; // right of the line's end
+    }
     void scrollToSubstring(int, int) override {}
     // One run of plain text covers the whole page: no part of it is left out of what is read.
     QString attributes(int, int* start, int* end) const override {

@@ -81,6 +81,7 @@ private slots:
     void theYearListByKeys();
     void theBookmarkListByKeys();
     void aScreenReaderFindsNamedButtons();
+    void aScreenReaderFindsThePagesCharactersWhereTheyAreDrawn();
 
 private:
     std::unique_ptr<ReaderFixture> reader_;
@@ -386,6 +387,46 @@ void KeyboardTest::aScreenReaderFindsNamedButtons() {
                       ->text(QAccessible::Name)
                       .isEmpty(),
                  name);
+}
+
+void KeyboardTest::aScreenReaderFindsThePagesCharactersWhereTheyAreDrawn() {
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(f->PictureMessages)->textInterface();
+    QVERIFY(text);
+    const QString all = text->text(0, text->characterCount());
+    // The first row of message text: its first letter at the page's text margin (100 twips), as many
+    // rows of Times New Roman 12 below the top as rows come before it.
+    const QStringList rows = all.split(u'\n');
+    int row = 1;
+    while (row < rows.size() && rows[row].size() < 25)
+        ++row;
+    QVERIFY(row < rows.size());
+    int rowStart = 0;
+    for (int i = 0; i < row; ++i)
+        rowStart += static_cast<int>(rows[i].size()) + 1;
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(12);
+    const QFontMetrics metrics(font);
+    const QRect first = text->characterRect(rowStart);
+    const QPoint expected = f->PictureMessages->mapToGlobal(QPoint(100 / 15, row * metrics.height()));
+    QVERIFY2(std::abs(first.left() - expected.x()) <= 1 && std::abs(first.top() - expected.y()) <= row + 1,
+             qPrintable(QStringLiteral("at %1,%2; expected %3,%4")
+                            .arg(first.left())
+                            .arg(first.top())
+                            .arg(expected.x())
+                            .arg(expected.y())));
+    QVERIFY(std::abs(first.height() - metrics.height()) <= 2);
+    // Each character is found again at its own place.
+    for (int offset : {0, 2, rowStart, rowStart + 5, rowStart + 20}) {
+        const QRect r = text->characterRect(offset);
+        QVERIFY(!r.isEmpty());
+        QCOMPARE(text->offsetAtPoint(r.center()), offset);
+    }
+    // One run of attributes covers the whole text, so no character is left unread.
+    int start = -1, end = -1;
+    text->attributes(3, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, text->characterCount());
 }
 
 QTEST_MAIN(KeyboardTest)
