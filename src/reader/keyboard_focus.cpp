@@ -139,6 +139,21 @@ void Form1::createKeyboardOrder() {
         return false;
     });
 
+    // A bookmark's name is padded with blanks up to its key; a screen reader reads it without them.
+    auto readable = [this](int first, int last) {
+        for (int row = first; row <= last && row < List2->count(); ++row) {
+            QListWidgetItem* item = List2->item(row);
+            const QString name = item->text().trimmed();
+            if (item->data(Qt::AccessibleTextRole).toString() != name)
+                item->setData(Qt::AccessibleTextRole, name);
+        }
+    };
+    connect(List2->model(), &QAbstractItemModel::rowsInserted, this,
+            [readable](const QModelIndex&, int first, int last) { readable(first, last); });
+    connect(List2->model(), &QAbstractItemModel::dataChanged, this,
+            [readable](const QModelIndex& from, const QModelIndex& to) { readable(from.row(), to.row()); });
+    readable(0, List2->count() - 1);
+
     // The bookmark list: Enter opens the bookmark, F2 renames it, Delete offers the delete menu, Alt+Up
     // and Alt+Down move it.
     new KeyHook(List2, [this](QKeyEvent* e) {

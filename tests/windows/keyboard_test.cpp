@@ -328,6 +328,15 @@ void KeyboardTest::theBookmarkListByKeys() {
     QTest::keyClick(f->PictureMessages, Qt::Key_PageDown);
     addAtRow(3);
     QCOMPARE(list->count(), 2);
+    // A screen reader reads the names without the blanks that pad them.
+    QAccessibleInterface* listView = QAccessible::queryAccessibleInterface(list);
+    QStringList read;
+    for (int i = 0; i < listView->childCount(); ++i)
+        read.append(listView->child(i)->text(QAccessible::Name));
+    QVERIFY(read.contains(list->item(0)->text().trimmed()));
+    QVERIFY(list->item(0)->text() != list->item(0)->text().trimmed()); // the item itself is padded
+    for (const QString& name : read)
+        QVERIFY2(!name.endsWith(u' '), qPrintable(name));
     const QString first = list->item(0)->text();
     const QString second = list->item(1)->text();
 
