@@ -126,14 +126,18 @@ void Form1::createKeyboardOrder() {
             yearKeysMoving_ = false;
             return true;
         }
+        // The focus moves before the list hides: a hidden list would hand it on as Tab does.
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            if (ListYears->currentRow() >= 0) ListYears_Click();
             PictureMessages->setFocus(Qt::OtherFocusReason);
+            if (ListYears->currentRow() >= 0)
+                ListYears_Click();
+            else
+                ListYears->hide();
             return true;
         }
         if (e->key() == Qt::Key_Escape) {
-            ListYears->hide();
             PictureYears->setFocus(Qt::TabFocusReason);
+            ListYears->hide();
             return true;
         }
         return false;

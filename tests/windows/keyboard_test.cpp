@@ -302,6 +302,7 @@ void KeyboardTest::theYearListByKeys() {
     QVERIFY(years->isHidden());
     QCOMPARE(pageFirstLine(), third);
     QCOMPARE(QApplication::focusWidget(), child(f, QStringLiteral("PictureMessages")));
+    QVERIFY(child(f, QStringLiteral("PageFocusMark"))->isHidden()); // a jump, not a Tab, brought it there
 
     // Escape closes the list and goes back to its button, the page where it was.
     press(f, Qt::Key_Tab);
