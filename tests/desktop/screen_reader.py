@@ -79,14 +79,24 @@ if large is not None:
         check("TxtSze=Large" in content, "the settings file says TxtSze=Large")
 
 if page is not None:
+    # Page Down, pressed while the client listens: the page says its text changed, and what it now
+    # holds starts with a new first line.
+    from gi.repository import GLib
+
+    changes = []
+
+    def on_change(event):
+        if event.source is not None and event.source.name == "Page":
+            changes.append(event.type)
+
     before = first_line(page)
-    subprocess.run(["xdotool", "key", "Next"], check=False)
-    after = before
-    for _ in range(50):
-        after = first_line(page)
-        if after != before:
-            break
-        time.sleep(0.1)
+    pyatspi.Registry.registerEventListener(on_change, "object:text-changed")
+    GLib.timeout_add(300, lambda: subprocess.run(["xdotool", "key", "Next"], check=False) and False)
+    GLib.timeout_add(2500, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_change, "object:text-changed")
+    after = first_line(page)
     check(after != before and after != "", "Page Down shows new lines (first line now %r)" % after)
+    check(any("insert" in c for c in changes), "the page told the client its new text (%s)" % sorted(set(changes)))
 
 sys.exit(1 if failures else 0)
