@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/style_cache.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -20,6 +22,7 @@ dialogs::Answer showMessage(const dialogs::MessageRequest& r) {
     using dialogs::Answer;
     using dialogs::Buttons;
     QMessageBox box(QApplication::activeWindow());
+    stylecache::releaseWith(&box);
     box.setWindowTitle(r.title);
     box.setText(r.text);
     switch (r.icon) {
