@@ -8,7 +8,10 @@
 // Prints one line per checkpoint reached: "STAGE ROUND rss KB heap KB". Stages: "search", then one per
 // window ("notes", "about", "rosary", "search-logs", "overview", "other-languages"). Run it under a real
 // display (bench/memory.sh gives it a private Xvfb with a window manager), from a folder of its own: it
-// writes its files (the search page, the documents) into a temporary app folder.
+// writes its files (the search page, the documents) into a temporary app folder. With LONG_USE_EXIT_NOW set
+// it ends at once after the last round, without closing anything, so that a heap profiler run over it
+// (heaptrack) lists what the rounds left behind as never freed: two runs of different lengths, compared,
+// show what each round keeps.
 #include "app/build_message_store.h"
 #include "app/message_store.h"
 #include "app/module1.h"
@@ -18,6 +21,7 @@
 #include "platform/auto_label.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
+#include "platform/style_cache.h"
 #include "reader/reader_window.h"
 
 #include <QApplication>
@@ -117,6 +121,7 @@ int main(int argc, char* argv[]) {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024); // as the program does
 #endif
     QApplication app(argc, argv);
+    stylecache::keepNone(); // as the program does
     if (argc < 3) {
         std::fprintf(stderr, "usage: long_use SEARCHES OPENINGS [CHECKPOINT...]\n");
         return 2;

@@ -10,7 +10,6 @@
 #include "platform/picture_box.h"
 #include "platform/resources.h"
 #include "platform/shell_open.h"
-#include "platform/style_cache.h"
 #include "platform/task_bar.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
@@ -51,7 +50,6 @@ QString Form4::webSite() {
 Form4::Form4(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form4"));
-    stylecache::releaseWith(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     twips::setWindowSize(this, kOuterWidth, kOuterHeight);
     // The client area reaches at least to the foot of the link line: with today's taller title bars the

@@ -1,7 +1,5 @@
 #include "platform/dialogs.h"
 
-#include "platform/style_cache.h"
-
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -22,7 +20,6 @@ dialogs::Answer showMessage(const dialogs::MessageRequest& r) {
     using dialogs::Answer;
     using dialogs::Buttons;
     QMessageBox box(QApplication::activeWindow());
-    stylecache::releaseWith(&box);
     box.setWindowTitle(r.title);
     box.setText(r.text);
     switch (r.icon) {

@@ -1,12 +1,11 @@
 #include "platform/style_cache.h"
 
-#include <QObject>
 #include <QPixmapCache>
 
 namespace stylecache {
 
-void releaseWith(QObject* window) {
-    QObject::connect(window, &QObject::destroyed, [] { QPixmapCache::clear(); });
+void keepNone() {
+    QPixmapCache::setCacheLimit(0);
 }
 
 } // namespace stylecache

@@ -1,14 +1,14 @@
 #pragma once
-// Pictures that the style and the icons draw for a window (button faces, scroll bar parts, icons at their
-// size) are kept in Qt's pixmap cache under keys made of the window's own palettes and icons. A window
-// made afresh has new ones, so nothing it leaves there is ever found again: left alone, each window opened
-// and closed would add its pictures until the cache is full (10 MB). They go with the window.
-class QObject;
-
+// Qt keeps the pictures that the style and the icons draw (button faces, scroll bar parts, icons at their
+// size) in its pixmap cache, under keys made of the drawing widget's palette and icon. Every window the
+// program opens is made afresh, with palettes and icons of its own, so nothing it leaves there is found
+// again: each window opened and closed added its pictures until the cache was full (10 MB), and with this
+// Qt the names of the pictures stay behind even once the pictures are dropped (about 19 KB a search with
+// its viewer and message box, 3 to 6 KB a window). The program keeps none: the style draws each part when
+// it is painted, as it does anyway for every window shown for the first time.
 namespace stylecache {
 
-// Empties the pixmap cache when `window` is destroyed; the windows still open draw theirs again when
-// they next need them.
-void releaseWith(QObject* window);
+// Called once, after the application object is made.
+void keepNone();
 
 } // namespace stylecache

@@ -6,7 +6,6 @@
 #include "platform/dialogs.h"
 #include "platform/picture_box.h"
 #include "platform/resources.h"
-#include "platform/style_cache.h"
 #include "platform/text_file.h"
 #include "platform/twips.h"
 
@@ -73,7 +72,6 @@ Form2::Form2(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form2"));
-    stylecache::releaseWith(this);
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette own = palette();
     own.setColor(QPalette::Window, kBackColour);

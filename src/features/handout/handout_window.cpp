@@ -10,7 +10,6 @@
 #include "platform/picture_box.h"
 #include "platform/resources.h"
 #include "platform/shell_open.h"
-#include "platform/style_cache.h"
 #include "platform/twips.h"
 
 #include <QDir>
@@ -47,7 +46,6 @@ Form8::Form8(handout::Gatherer gather, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       gather_(std::move(gather)) {
     setObjectName(QStringLiteral("Form8"));
-    stylecache::releaseWith(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
     QPalette own = palette();

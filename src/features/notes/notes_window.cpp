@@ -5,7 +5,6 @@
 #include "platform/app_folder.h"
 #include "platform/design_look.h"
 #include "platform/dialogs.h"
-#include "platform/style_cache.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -62,7 +61,6 @@ bool closeOpenWindow() {
 
 Form3::Form3(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form3"));
-    stylecache::releaseWith(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kNotesCaption);
     setAutoFillBackground(true);

@@ -9,7 +9,6 @@
 #include "platform/modal.h"
 #include "platform/picture_box.h"
 #include "platform/shell_open.h"
-#include "platform/style_cache.h"
 #include "platform/twips.h"
 
 #include <QLabel>
@@ -36,7 +35,6 @@ const QString kText = QStringLiteral(
 
 Form5::Form5(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form5"));
-    stylecache::releaseWith(this);
     setWindowTitle(kCaption);
     setAutoFillBackground(true);
     twips::setWindowSize(this, kOuterWidth, kOuterHeight);

@@ -9,7 +9,6 @@
 #include "platform/file_list_box.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
-#include "platform/style_cache.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 
@@ -76,7 +75,6 @@ QString searchLogFolderWithSeparator() {
 
 Form7::Form7(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form7"));
-    stylecache::releaseWith(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("View"));
     createControls();
