@@ -101,6 +101,21 @@ int closeOthers(Form1* reader) {
     return closed;
 }
 
+// Counts the windows shown (message boxes included), so that a round whose window never came is told
+// from one whose window came and went.
+class ShownWindows : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            ++count;
+        return false;
+    }
+};
+
 struct Checkpoints {
     std::set<int> rounds;
     void maybePrint(const char* stage, int round) const {
@@ -158,6 +173,8 @@ int main(int argc, char* argv[]) {
         if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
     });
     answerer.start(10);
+    ShownWindows shown;
+    app.installEventFilter(&shown);
 
     Module1::splashDone = true;
     Module1::setEndProgram([] {});
@@ -181,9 +198,11 @@ int main(int argc, char* argv[]) {
     QTest::keyClicks(reader->Text1, QStringLiteral("Marie"));
     int missing = 0;
     for (int i = 1; i <= searches; ++i) {
+        const int before = shown.count;
         QTest::mouseClick(reader->Command2, Qt::LeftButton);
         settle();
-        if (closeOthers(reader.get()) != 1) ++missing;
+        // The question and the viewer; the viewer stays.
+        if (shown.count - before < 2 || closeOthers(reader.get()) != 1) ++missing;
         checkpoints.maybePrint("search", i);
     }
 
@@ -192,7 +211,7 @@ int main(int argc, char* argv[]) {
     struct Window {
         const char* stage;
         int title, row;
-        bool shows; // a window stays on the screen until it is closed
+        bool stays; // the window stays on the screen until it is closed (the others close themselves)
     };
     const Window windows[] = {
         {"notes", 0, 3, true},        {"about", 0, 4, true},    {"rosary", 1, 2, false},
@@ -200,9 +219,10 @@ int main(int argc, char* argv[]) {
     };
     for (const Window& w : windows) {
         for (int i = 1; i <= openings; ++i) {
+            const int before = shown.count;
             chooseMenuRow(reader.get(), w.title, w.row);
             settle();
-            if (closeOthers(reader.get()) != (w.shows ? 1 : 0)) ++missing;
+            if (shown.count == before || closeOthers(reader.get()) != (w.stays ? 1 : 0)) ++missing;
             checkpoints.maybePrint(w.stage, i);
         }
     }
