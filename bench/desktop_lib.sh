@@ -2,16 +2,18 @@
 # manager, programs started from a folder of their own, and figures read from /proc.
 
 # The binaries to measure: built here with the ci preset, unless KESTRAVA_BIN_DIR names a folder that
-# holds KestravaMessages and bare_window already (to measure another build the same way).
+# holds KestravaMessages and bare_window already (to measure another build the same way). Arguments name
+# further targets that the script needs (bench/memory.sh: long_use).
 bench_binaries() {
+  local targets=(KestravaMessages bare_window "$@")
   if [ -n "${KESTRAVA_BIN_DIR:-}" ]; then
     bin_dir=$(cd "$KESTRAVA_BIN_DIR" && pwd)
   else
     cmake --preset ci >/dev/null
-    cmake --build --preset ci --target KestravaMessages bare_window -j"$(nproc)" >/dev/null
+    cmake --build --preset ci --target "${targets[@]}" -j"$(nproc)" >/dev/null
     bin_dir=$PWD/build/ci/bin
   fi
-  for b in KestravaMessages bare_window; do
+  for b in "${targets[@]}"; do
     [ -x "$bin_dir/$b" ] || { echo "missing $bin_dir/$b"; exit 2; }
   done
 }

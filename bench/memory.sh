@@ -9,15 +9,26 @@
 # search with its viewer, a handout, the paste view). VmRSS is sampled after each stage, VmHWM at the end.
 # Budgets: VmHWM at most 50 MB and at most 1.35 times the bare window's at 1920x1080; VmRSS after the
 # third cycle at most 3 MB above that after the first (a leak grows by each cycle; allocator noise does
-# not). Exits 1 when a figure is over its budget.
+# not).
+#
+# Then the long use, at 1920x1080 (bench/long_use.cpp drives the reader's own controls under the same
+# display): the same search 500 times, each one opening the viewer with its page and closing it, then each
+# window of the menus (Notes, About, Holy Rosary, Search Logs, both documents) opened and closed 100 times.
+# VmRSS and the heap in use (the C library's count of allocated bytes) after the 10th and the 500th search,
+# and after the 10th and the 100th opening of each window. Budgets: at most 1 MB more after the 500th
+# search than after the 10th, on either figure (memory kept by each search grows with their number; the
+# allocator's noise does not), and at most 200 KB more heap after the 100th opening of a window than after
+# its 10th (about 2 KB an opening).
+# Exits 1 when a figure is over its budget.
 #
 #   bench/memory.sh              builds the ci preset and measures it
-#   KESTRAVA_BIN_DIR=DIR bench/memory.sh   measures the KestravaMessages and bare_window found in DIR
+#   KESTRAVA_BIN_DIR=DIR bench/memory.sh   measures the KestravaMessages, bare_window and long_use in DIR
+#   MEMORY_LONG_USE_ONLY=1 bench/memory.sh  the long use alone
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source bench/desktop_lib.sh
 bench_need_tools
-bench_binaries
+bench_binaries long_use
 trap 'bench_stop 2>/dev/null; bench_display_stop' EXIT
 
 budget_hwm_mb=50
@@ -285,10 +296,60 @@ report() { # SIZE CHECK(yes/no)
   fi
 }
 
+# ---- long use: the same search over and over, then each window opened and closed over and over
+budget_search_growth_kb=1024
+budget_window_growth_kb=200
+long_use() {
+  local searches=500 openings=100 out
+  echo "== long use, 1920x1080: $searches searches, then each window opened and closed $openings times"
+  bench_display_start 1920x1080
+  local dir
+  dir=$(mktemp -d)
+  out=$(cd "$dir" && QT_QPA_PLATFORM=xcb "$bin_dir/long_use" "$searches" "$openings" 10 "$openings" "$searches" \
+    2>"$dir/stderr.log")
+  local rc=$?
+  if [ "$rc" != 0 ]; then
+    echo "  the long-use run failed ($rc):"; sed 's/^/    /' "$dir/stderr.log" | tail -5
+    status=1
+  fi
+  rm -rf "$dir"
+  bench_display_stop
+  # Lines "STAGE ROUND rss KB heap KB".
+  figure() { awk -v s="$1" -v r="$2" -v f="$3" '$1 == s && $2 == r { for (i = 3; i < NF; i += 2) if ($i == f) print $(i + 1) }' <<<"$out"; }
+  printf '  %-26s %12s %12s %12s %12s\n' "" "VmRSS" "" "heap in use" ""
+  printf '  %-26s %12s %12s %12s %12s\n' "" "at 10" "growth" "at 10" "growth"
+  local stage last budget verdict r0 r1 h0 h1 rg hg
+  for stage in search notes about rosary search-logs overview other-languages; do
+    if [ "$stage" = search ]; then last=$searches; else last=$openings; fi
+    r0=$(figure "$stage" 10 rss); r1=$(figure "$stage" "$last" rss)
+    h0=$(figure "$stage" 10 heap); h1=$(figure "$stage" "$last" heap)
+    if [ -z "$r0" ] || [ -z "$r1" ] || [ -z "$h0" ] || [ -z "$h1" ]; then
+      echo "  $stage: no figures"; status=1; continue
+    fi
+    rg=$((r1 - r0)); hg=$((h1 - h0))
+    if [ "$stage" = search ]; then
+      budget="budget ${budget_search_growth_kb} KB each"
+      verdict=$([ "$rg" -le "$budget_search_growth_kb" ] && [ "$hg" -le "$budget_search_growth_kb" ] && echo ok || echo OVER)
+    else
+      budget="budget ${budget_window_growth_kb} KB heap"
+      verdict=$([ "$hg" -le "$budget_window_growth_kb" ] && echo ok || echo OVER)
+    fi
+    [ "$verdict" = ok ] || status=1
+    printf '  %-26s %9s KB %9s KB %9s KB %9s KB   %s: %s\n' "$stage, 10 to $last" "$r0" "$rg" "$h0" "$hg" "$budget" "$verdict"
+  done
+}
+
+if [ -n "${MEMORY_LONG_USE_ONLY:-}" ]; then
+  long_use
+  exit $status
+fi
+
 cycles=${MEMORY_CYCLES:-3}
 measure_size 1920x1080 "$cycles"
 report 1920x1080 yes "$cycles"
-[ -n "${MEMORY_ONE_SIZE:-}" ] && exit $status
-measure_size 1280x1024 1
-report 1280x1024 no
+if [ -z "${MEMORY_ONE_SIZE:-}" ]; then
+  measure_size 1280x1024 1
+  report 1280x1024 no
+fi
+long_use
 exit $status

@@ -1,5 +1,6 @@
 #include "app/module1.h"
 #include "platform/first_paint.h"
+#include "platform/style_cache.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     QApplication app(argc, argv);
+    stylecache::keepNone();
     firstpaint::stage("application");
     QApplication::setApplicationName(QStringLiteral("KestravaMessages"));
     QApplication::setDesktopFileName(QStringLiteral("org.kestrava.messages"));

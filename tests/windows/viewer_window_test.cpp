@@ -5,6 +5,7 @@
 #include "platform/file_list_box.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
+#include "platform/style_cache.h"
 #include "platform/twips.h"
 #include "windows/test_support.h"
 
@@ -15,6 +16,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -85,6 +90,7 @@ private slots:
     void deletesTheSelectedLogAfterAsking();
     void shiftsTheListSideways();
     void theSearchShowsItsPageAndBringsTheViewerToTheFront();
+    void openingAndClosingItAgainAndAgainKeepsNoMemory();
 };
 
 void ViewerWindowTest::cleanup() {
@@ -431,6 +437,45 @@ void ViewerWindowTest::theSearchShowsItsPageAndBringsTheViewerToTheFront() {
     QVERIFY(QTest::qWaitForWindowActive(w, 2000));
     QCOMPARE(pageText(w), QStringLiteral("second search"));
     QCOMPARE(boxes.unexpected, 0);
+}
+
+// Each search opens the viewer with its page and the user closes it: the memory in use after the 200th
+// time is that after the 20th, give or take the allocator's noise. A window that kept a few kilobytes
+// each time (its pictures in a cache, a history, connections) would add some hundreds of kilobytes.
+void ViewerWindowTest::openingAndClosingItAgainAndAgainKeepsNoMemory() {
+#ifndef __GLIBC__
+    QSKIP("needs the C library's count of allocated bytes");
+#else
+    stylecache::keepNone(); // as the program does at its start
+    TempAppFolder folder;
+    ScriptedDialogs boxes;
+    const QString page = appfolder::file(QStringLiteral("SearchLog.html"));
+    QFile f(page);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<h3>Search</h3><p>first message</p><hr color=#800000><p>second message</p>");
+    f.close();
+    const auto heapInUse = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<qint64>(m.uordblks + m.hblkhd);
+    };
+    qint64 after20 = 0;
+    for (int i = 1; i <= 200; ++i) {
+        viewer::ShowPage(page);
+        QPointer<Form7> w = viewer::viewerWindow();
+        QVERIFY(w && w->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QVERIFY(!w); // closed is deleted
+        if (i == 20) after20 = heapInUse();
+    }
+    const qint64 growth = heapInUse() - after20;
+    QVERIFY2(
+        growth < 512 * 1024,
+        qPrintable(QStringLiteral("%1 KB more in use after 200 viewers than after 20").arg(growth / 1024)));
+    QCOMPARE(boxes.unexpected, 0);
+#endif
 }
 
 QTEST_MAIN(ViewerWindowTest)
