@@ -38,7 +38,7 @@ bench_display_start() {
   wm_pid=$!
   # No window may open before the window manager runs: it would keep the size the program asked for,
   # and every figure measured on it would be for the wrong size.
-  for i in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+  for i in $(seq 300); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
   wmctrl -m >/dev/null 2>&1 || { echo "the window manager did not start on display :$display_no" >&2; exit 2; }
   bench_session_bus_start
 }
