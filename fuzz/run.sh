@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(bookmarks search_history settings notes message_text web_archive file_names)
+[ ${#targets[@]} -eq 0 ] && targets=(bookmarks search_history settings notes message_text web_archive file_names search_page)
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -24,6 +24,7 @@ max_len() {
   case "$1" in
     message_text) echo 16384 ;;
     web_archive) echo 24576 ;;
+    search_page) echo 65536 ;;
     *) echo 4096 ;;
   esac
 }
