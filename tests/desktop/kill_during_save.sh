@@ -14,8 +14,8 @@
 # "handout notes") limits the run to those kinds. Exits 77 (skipped) when a tool is missing.
 #
 # The search page, a search saved as a search log and the documents are saved with every write, sync and
-# rename slowed by strace (SLOW_US microseconds each, default 3000), so that a kill falls inside a write
-# rather than between two; they are killed SLOW_KILLS times each (default 8, at most KILLS), and each
+# rename slowed by strace (SLOW_US microseconds each, default 20000), so that a kill falls inside a write
+# rather than between two; they are killed SLOW_KILLS times each (default 12, at most KILLS), and each
 # must have been caught inside a write (a temporary file beside its file) at least once. Such a save
 # writes more than one file: each must be old or new. With STARTUP_KILLS, the real program is also
 # started that many times with its writes slowed and killed at a random moment of its start-up; its
@@ -28,8 +28,8 @@ program=${4:-}
 real_kills=${5:-0}
 startup_kills=${6:-0}
 slow_kinds=${SLOW_KINDS:-search-page search-log documents}
-slow_us=${SLOW_US:-3000}
-slow_kills=${SLOW_KILLS:-8}
+slow_us=${SLOW_US:-20000}
+slow_kills=${SLOW_KILLS:-12}
 [ "$slow_kills" -gt "$kills" ] && slow_kills=$kills
 
 for tool in mktemp cmp date strace pgrep find; do
