@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(bookmarks search_history settings notes message_text web_archive file_names)
+[ ${#targets[@]} -eq 0 ] && targets=(bookmarks search_history settings notes message_text web_archive file_names search_page viewer_page
+  search_log_list handout_names exports)
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -24,11 +25,13 @@ max_len() {
   case "$1" in
     message_text) echo 16384 ;;
     web_archive) echo 24576 ;;
+    search_page | viewer_page | exports) echo 65536 ;;
     *) echo 4096 ;;
   esac
 }
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 failed=0
 for t in "${targets[@]}"; do

@@ -5,7 +5,7 @@
 # screen reader does.
 set -euo pipefail
 packages=(build-essential cmake clang-format git qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth desktop-file-utils appstream openbox icewm wmctrl x11-utils clang libclang-rt-dev
+          libbenchmark-dev xvfb xauth desktop-file-utils appstream openbox icewm wmctrl x11-utils clang libclang-rt-dev strace
           libxcb1-dev lintian at-spi2-core python3-pyatspi dbus-x11 xdotool)
 missing=()
 for p in "${packages[@]}"; do

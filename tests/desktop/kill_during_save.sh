@@ -3,7 +3,7 @@
 # file holds exactly the old content or exactly the new one, never a mix, and that no temporary file is
 # left once the program's start-up clean-up has run.
 #
-#   kill_during_save.sh DRIVER [KILLS] [MAX_MS] [PROGRAM REAL_KILLS]
+#   kill_during_save.sh DRIVER [KILLS] [MAX_MS] [PROGRAM REAL_KILLS [STARTUP_KILLS]]
 #
 # DRIVER is kestrava_save_driver: for each kind of save (settings on a text-size click and on close,
 # notes, bookmarks, search history, the two exports, a handout, the message text of the start-up) it
@@ -12,14 +12,27 @@
 # the real program is also started REAL_KILLS times under Xvfb and killed at a random moment after its
 # window is asked to close, while it writes its settings, bookmarks and history. KILL_KINDS (for example
 # "handout notes") limits the run to those kinds. Exits 77 (skipped) when a tool is missing.
+#
+# The search page, a search saved as a search log and the documents are saved with every write, sync and
+# rename slowed by strace (SLOW_US microseconds each, default 20000), so that a kill falls inside a write
+# rather than between two; they are killed SLOW_KILLS times each (default 12, at most KILLS), and each
+# must have been caught inside a write (a temporary file beside its file) at least once. Such a save
+# writes more than one file: each must be old or new. With STARTUP_KILLS, the real program is also
+# started that many times with its writes slowed and killed at a random moment of its start-up; its
+# files must be untouched, the message file absent or whole, and nothing left once the clean-up ran.
 set -u
 driver=$1
 kills=${2:-300}
 max_ms=${3:-}
 program=${4:-}
 real_kills=${5:-0}
+startup_kills=${6:-0}
+slow_kinds=${SLOW_KINDS:-search-page search-log documents}
+slow_us=${SLOW_US:-20000}
+slow_kills=${SLOW_KILLS:-12}
+[ "$slow_kills" -gt "$kills" ] && slow_kills=$kills
 
-for tool in mktemp cmp date; do
+for tool in mktemp cmp date strace pgrep find; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
 [ -x "$driver" ] || { echo "skipped: no driver at $driver"; exit 77; }
@@ -40,10 +53,52 @@ now_ms() { date +%s%3N; }
 # Sleeps ms milliseconds (below 10 s).
 sleep_ms() { sleep "$(printf '%d.%03d' $(($1 / 1000)) $(($1 % 1000)))"; }
 
-# Lists what is in a folder apart from the one file expected there, hidden files included.
+# Lists what is in a folder apart from the files expected there (and the folders that hold them),
+# hidden files included.
 strays() {
-  local folder=$1 file=$2
-  (cd "$folder" && ls -A | grep -v -x -F "$file")
+  local folder=$1 file
+  shift
+  local expected=()
+  for file in "$@"; do
+    expected+=(-e "$file")
+    while [ "$(dirname "$file")" != . ]; do
+      file=$(dirname "$file")
+      expected+=(-e "$file")
+    done
+  done
+  (cd "$folder" && find . -mindepth 1 -printf '%P\n' | grep -v -x -F "${expected[@]}")
+}
+
+# Runs a command with its writes, syncs and renames slowed (each waits slow_us before it starts). Run in
+# the background, the shell that runs it becomes strace, whose child is the command.
+slowed() {
+  exec strace -f -qq -o /dev/null -e trace=write,pwrite64,fsync,fdatasync,rename,renameat,renameat2 \
+    -e inject=write,pwrite64,fsync,fdatasync,rename,renameat,renameat2:delay_enter="$slow_us" "$@"
+}
+
+# The processes below one (children first found, then theirs).
+descendants() {
+  local child
+  for child in $(pgrep -P "$1" 2>/dev/null); do
+    echo "$child"
+    descendants "$child"
+  done
+}
+
+# Kills (SIGKILL) the program started in the background as $pid, which may be strace running it: the
+# program first (strace killed first would let it run on), with any process it started, then strace.
+kill_started() {
+  local target
+  target=$(descendants "$pid")
+  [ -n "$target" ] && kill -9 $target 2>/dev/null
+  # A kill must end the program: one still there after it would go on writing.
+  for one in $target; do
+    for _ in $(seq 1 100); do kill -0 "$one" 2>/dev/null || break; sleep 0.01; done
+  done
+  kill -9 "$pid" 2>/dev/null
+  # The shell's own note of a killed job goes nowhere.
+  { wait "$pid"; } 2>/dev/null
+  pid=""
 }
 
 # Checks that folder/file is exactly a/file or b/file; prints A or B.
@@ -58,19 +113,31 @@ whole() {
 
 # strays: kills after which a temporary file lay beside the file; kept: of those, left by the clean-up.
 printf '%-12s %6s %6s %6s %7s %5s %4s\n' kind kills old new strays kept bad
-while read -r kind file; do
+while read -r kind file others; do
   [ -n "${KILL_KINDS:-}" ] && ! grep -q -w -- "$kind" <<<"$KILL_KINDS" && continue
+  read -r -a others <<<"$others"
+  slow=""
+  grep -q -w -- "$kind" <<<"$slow_kinds" && slow=1
   ref_a=$work/$kind-a ref_b=$work/$kind-b folder=$work/$kind
   mkdir -p "$ref_a" "$ref_b" "$folder"
   "$driver" write "$kind" "$ref_a" A 2>>"$work/driver.log" && "$driver" write "$kind" "$ref_b" B 2>>"$work/driver.log" || {
     fail "$kind: the driver cannot save"; continue; }
   cmp -s "$ref_a/$file" "$ref_b/$file" && { fail "$kind: A and B are the same file"; continue; }
-  cp "$ref_a/$file" "$folder/"
+  for f in "$file" "${others[@]}"; do
+    mkdir -p "$(dirname "$folder/$f")"
+    cp "$ref_a/$f" "$folder/$f"
+  done
 
   old=0 new=0 raw=0 kept=0 bad=0
-  for _ in $(seq 1 "$kills"); do
+  runs=$kills
+  [ -n "$slow" ] && runs=$slow_kills
+  for _ in $(seq 1 "$runs"); do
     rm -f "$work/ready"
-    "$driver" loop "$kind" "$folder" "$work/ready" 2>>"$work/driver.log" &
+    if [ -n "$slow" ]; then
+      slowed "$driver" loop "$kind" "$folder" "$work/ready" 2>>"$work/driver.log" &
+    else
+      "$driver" loop "$kind" "$folder" "$work/ready" 2>>"$work/driver.log" &
+    fi
     pid=$!
     while [ ! -e "$work/ready" ] && kill -0 "$pid" 2>/dev/null; do sleep 0.002; done
     if [ ! -e "$work/ready" ]; then
@@ -84,19 +151,24 @@ while read -r kind file; do
     limit=$max_ms
     [ -z "$limit" ] && limit=$((2 * $(cat "$work/ready" 2>/dev/null || echo 5) + 2))
     sleep_ms $((RANDOM % (limit + 1)))
-    kill -9 "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    pid=""
-    if [ -n "$(strays "$folder" "$file")" ]; then
+    kill_started
+    if [ -n "$(strays "$folder" "$file" "${others[@]}")" ]; then
       raw=$((raw + 1))
-      left=$(strays "$folder" "$file" | tr '\n' ' ')
+      left=$(strays "$folder" "$file" "${others[@]}" | tr '\n' ' ')
     fi
     "$driver" clean "$folder" 2>>"$work/driver.log"
-    if [ -n "$(strays "$folder" "$file")" ]; then
-      fail "$kind: left after the clean-up: $(strays "$folder" "$file" | tr '\n' ' ')"
+    if [ -n "$(strays "$folder" "$file" "${others[@]}")" ]; then
+      fail "$kind: left after the clean-up: $(strays "$folder" "$file" "${others[@]}" | tr '\n' ' ')"
       kept=$((kept + 1))
-      (cd "$folder" && ls -A | grep -v -x -F "$file" | xargs -r rm -f)
+      (cd "$folder" && strays . "$file" "${others[@]}" | xargs -r rm -rf)
     fi
+    for f in "${others[@]}"; do
+      whole "$folder/$f" "$ref_a/$f" "$ref_b/$f" >/dev/null || {
+        fail "$kind: $f is neither old nor new"
+        bad=$((bad + 1))
+        cp "$ref_a/$f" "$folder/$f"
+      }
+    done
     case $(whole "$folder/$file" "$ref_a/$file" "$ref_b/$file") in
       A) old=$((old + 1)) ;;
       B) new=$((new + 1)) ;;
@@ -105,11 +177,15 @@ while read -r kind file; do
          cp "$ref_a/$file" "$folder/" ;;
     esac
   done
-  printf '%-12s %6d %6d %6d %7d %5d %4d\n' "$kind" "$kills" "$old" "$new" "$raw" "$kept" "$bad"
+  printf '%-12s %6d %6d %6d %7d %5d %4d\n' "$kind" "$runs" "$old" "$new" "$raw" "$kept" "$bad"
   [ "$raw" -gt 0 ] && echo "  raw temporaries seen, e.g. ${left:-}"
   # Kills that never fall within a save would prove nothing.
-  if [ "$kills" -ge 20 ] && { [ "$old" -eq 0 ] || [ "$new" -eq 0 ]; }; then
+  if [ "$runs" -ge 20 ] && { [ "$old" -eq 0 ] || [ "$new" -eq 0 ]; }; then
     fail "$kind: the kills did not fall on both contents (old $old, new $new)"
+  fi
+  # A slowed save: the kills must have caught it inside a write.
+  if [ -n "$slow" ] && [ "$runs" -ge 6 ] && [ "$raw" -eq 0 ]; then
+    fail "$kind: no kill fell inside a write"
   fi
 done < <("$driver" kinds 2>>"$work/driver.log")
 
@@ -121,7 +197,7 @@ ini_whole() {
   [ "$(grep -c $'\r$' "$ini")" = 6 ] && [ "$(wc -l <"$ini")" = 6 ] &&
     grep -q $'^Form1W=[0-9]*\r$' "$ini" && grep -q $'^TxtSze=Small\r$' "$ini"
 }
-if [ -n "$program" ] && [ "$real_kills" -gt 0 ]; then
+if [ -n "$program" ] && { [ "$real_kills" -gt 0 ] || [ "$startup_kills" -gt 0 ]; }; then
   missing=""
   for tool in Xvfb openbox wmctrl; do command -v "$tool" >/dev/null || missing="$missing $tool"; done
   if [ -n "$missing" ]; then
@@ -185,8 +261,43 @@ if [ -n "$program" ] && [ "$real_kills" -gt 0 ]; then
         -e SearchLogsKesv -e '~KesvMessages')
       [ -n "$left" ] && raw=$((raw + 1)) && echo "  real program: raw temporaries after a kill: $left"
     done
+    [ "$real_kills" -gt 0 ] &&
+      echo "real program: $runs kills while closing; bookmarks old $old, new $new; raw temporaries $raw; bad $bad"
+
+    # Start-up: the program writes the message text to its temporary file, reads it back and removes
+    # it, and reads the other files; killed anywhere in it, it changes none of them.
+    if [ "$startup_kills" -gt 0 ]; then
+      mkdir -p "$work/message"
+      "$driver" write message-text "$work/message" A 2>>"$work/driver.log" || fail "start-up: no message text"
+      runs=0 inside=0 bad=0
+      for _ in $(seq 1 "$startup_kills"); do
+        cp "$work/real-ini-a" "$app/KesvMesgs.ini"
+        cp "$work/real-bookmarks-a" "$app/Bookmarks.dat"
+        cp "$work/real-history-a" "$app/Search.dat"
+        rm -f "$app/~KesvMessages"
+        (cd "$app" && QT_QPA_PLATFORM=xcb exec strace -f -qq -o /dev/null \
+          -e trace=write,pwrite64,fsync,fdatasync,rename,renameat,renameat2,unlink,unlinkat \
+          -e inject=write,pwrite64,fsync,fdatasync,rename,renameat,renameat2,unlink,unlinkat:delay_enter="$slow_us" \
+          "./$name") >/dev/null 2>&1 &
+        pid=$!
+        sleep_ms $((300 + RANDOM % 3000))
+        kill_started
+        runs=$((runs + 1))
+        cmp -s "$app/KesvMesgs.ini" "$work/real-ini-a" || { fail "start-up: KesvMesgs.ini changed"; bad=$((bad + 1)); }
+        cmp -s "$app/Bookmarks.dat" "$work/real-bookmarks-a" || { fail "start-up: Bookmarks.dat changed"; bad=$((bad + 1)); }
+        cmp -s "$app/Search.dat" "$work/real-history-a" || { fail "start-up: Search.dat changed"; bad=$((bad + 1)); }
+        if [ -e "$app/~KesvMessages" ]; then
+          inside=$((inside + 1))
+          cmp -s "$app/~KesvMessages" "$work/message/~KesvMessages" ||
+            { fail "start-up: ~KesvMessages is not the whole text"; bad=$((bad + 1)); }
+        fi
+        "$driver" clean "$app" 2>>"$work/driver.log"
+        left=$(cd "$app" && find . -name '*.kestrava-tmp-*' -printf '%P ')
+        [ -n "$left" ] && { fail "start-up: left after the clean-up: $left"; bad=$((bad + 1)); }
+      done
+      echo "start-up: $runs kills; message file left whole $inside; bad $bad"
+    fi
     kill "$wm" 2>/dev/null
-    echo "real program: $runs kills while closing; bookmarks old $old, new $new; raw temporaries $raw; bad $bad"
   fi
 fi
 

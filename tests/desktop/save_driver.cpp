@@ -5,14 +5,20 @@
 //   kestrava_save_driver loop KIND FOLDER READY  saves A, B, A, B... until killed; once the first save is
 //                                                done, writes into the file READY how long it took (ms)
 //   kestrava_save_driver clean FOLDER            the start-up's removal of interrupted writes
-//   kestrava_save_driver kinds                   lists the kinds
+//   kestrava_save_driver kinds                   lists the kinds: the name, the file it changes, and
+//                                                the other files the same save writes
 #include "app/message_store.h"
 #include "app/module1.h"
 #include "features/bookmarks/bookmark_list.h"
+#include "features/documents/document_window.h"
 #include "features/export/export_writer.h"
 #include "features/notes/notes_file.h"
+#include "features/search/search_command.h"
+#include "features/search/search_files.h"
 #include "features/search/search_history.h"
+#include "platform/app_folder.h"
 #include "platform/code_page.h"
+#include "platform/dialogs.h"
 #include "platform/picture_box.h"
 #include "platform/resources.h"
 #include "platform/text_file.h"
@@ -32,10 +38,12 @@
 
 namespace {
 
-// One kind of save: the file it writes and the save itself, given A (false) or B (true).
+// One kind of save: the file it writes and the save itself, given A (false) or B (true); the other
+// files the same save writes (the same for A and B, or A and B as the first one is).
 struct Kind {
     QString file;
     std::function<bool(const QString& path, bool b)> save;
+    QStringList others = {};
 };
 
 QString repeated(const QString& piece, int times) {
@@ -69,6 +77,37 @@ PictureBox& handoutSurface(bool b) {
     QPainter(&picture).fillRect(10, 10, 300, 400, b ? Qt::yellow : Qt::blue);
     surface->setPicture(picture);
     return *surface;
+}
+
+// The reader's panel picture that the overview mirrors into StMaryKesv.bmp: A and B differ.
+std::unique_ptr<PictureBox> panelPicture;
+
+PictureBox& stMaryBox(bool b) {
+    if (!panelPicture) {
+        panelPicture = std::make_unique<PictureBox>(nullptr, QStringLiteral("PictureStMary"));
+        panelPicture->resize(120, 160);
+    }
+    QImage picture(120, 160, QImage::Format_RGB32);
+    picture.fill(b ? Qt::darkGreen : Qt::white);
+    QPainter(&picture).fillRect(0, 0, 40, 160, b ? Qt::red : Qt::blue);
+    panelPicture->setPicture(picture);
+    return *panelPicture;
+}
+
+// A search of the whole collection: a word found in many messages for A, another for B.
+QString searchText(bool b) {
+    return b ? QStringLiteral("ciel") : QStringLiteral("amour");
+}
+
+// The user's answers to the search: Yes, save it, under the name "saved".
+void answerSearchBoxes() {
+    dialogs::setHandlers(
+        [](const dialogs::MessageRequest& request) {
+            if (request.buttons == dialogs::Buttons::YesNo) return dialogs::Answer::Yes;
+            std::fprintf(stderr, "unexpected message: %s\n", qPrintable(request.text));
+            std::exit(1);
+        },
+        [](const dialogs::InputRequest&) { return QStringLiteral("saved"); });
 }
 
 std::map<QString, Kind> kinds() {
@@ -132,6 +171,36 @@ std::map<QString, Kind> kinds() {
         {QStringLiteral("handout"),
          {QStringLiteral("1986-03-25.bmp"),
           [](const QString& path, bool b) { return handoutSurface(b).SavePicture(path); }}},
+        // The search button: the search page of the whole collection, into the app folder.
+        {QStringLiteral("search-page"),
+         {search::kSearchPageName,
+          [](const QString&, bool b) {
+              return search::WriteSearchPage(searchText(b), store().paragraphs, store().count).written;
+          }}},
+        // A search saved as a search log: the page, then its copy into the log folder, then the viewer.
+        {QStringLiteral("search-log"),
+         {search::kSearchLogFolderName + QStringLiteral("/saved.html"),
+          [](const QString&, bool b) {
+              answerSearchBoxes();
+              const search::SearchRun run =
+                  search::WriteSearchPage(searchText(b), store().paragraphs, store().count);
+              if (!run.written) return false;
+              search::PresentSearchPage(searchText(b), run.matches);
+              return true;
+          },
+          {search::kSearchPageName}}},
+        // The two documents: the overview's picture (mirrored from the panel's, A or B), its background
+        // and page, then the archive of the other languages; each opens its window, closed again.
+        {QStringLiteral("documents"),
+         {documents::kStMaryFile,
+          [](const QString&, bool b) {
+              documents::OverviewCommand(&stMaryBox(b));
+              documents::CloseDocumentWindow();
+              documents::OtherLanguagesCommand();
+              documents::CloseDocumentWindow();
+              return QFile::exists(appfolder::file(documents::kOtherLanguagesFile));
+          },
+          {documents::kBackgroundFile, documents::kOverviewFile, documents::kOtherLanguagesFile}}},
     };
 }
 
@@ -150,7 +219,8 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     if (args.value(0) == QStringLiteral("kinds")) {
         for (const auto& [name, kind] : kinds())
-            std::printf("%s %s\n", qPrintable(name), qPrintable(kind.file));
+            std::printf("%s %s %s\n", qPrintable(name), qPrintable(kind.file),
+                        qPrintable(kind.others.join(u' ')));
         return 0;
     }
     if (args.value(0) == QStringLiteral("clean") && args.size() == 2) {
@@ -163,10 +233,13 @@ int main(int argc, char** argv) {
     if (found == all.end()) return usage();
     const Kind& kind = found->second;
     const QString path = QDir(args[2]).filePath(kind.file);
+    // The saves that address their files through the app folder write into this one.
+    appfolder::set(args[2]);
 
     if (args[0] == QStringLiteral("write")) {
         const bool saved = kind.save(path, args[3] == QStringLiteral("B"));
         surface.reset();
+        panelPicture.reset();
         return saved ? 0 : 1;
     }
     if (args[0] != QStringLiteral("loop")) return usage();
