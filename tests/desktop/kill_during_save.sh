@@ -15,8 +15,9 @@
 #
 # The search page, a search saved as a search log and the documents are saved with every write, sync and
 # rename slowed by strace (SLOW_US microseconds each, default 20000), so that a kill falls inside a write
-# rather than between two; they are killed SLOW_KILLS times each (default 12, at most KILLS), and each
-# must have been caught inside a write (a temporary file beside its file) at least once. Such a save
+# rather than between two; they are killed SLOW_KILLS times each (default 12, at most KILLS), more (up to
+# three times as many) until a kill has caught the save inside a write (a temporary file beside its
+# file), which each must have been at least once. Such a save
 # writes more than one file: each must be old or new. With STARTUP_KILLS, the real program is also
 # started that many times with its writes slowed and killed at a random moment of its start-up; its
 # files must be untouched, the message file absent or whole, and nothing left once the clean-up ran.
@@ -131,7 +132,14 @@ while read -r kind file others; do
   old=0 new=0 raw=0 kept=0 bad=0
   runs=$kills
   [ -n "$slow" ] && runs=$slow_kills
-  for _ in $(seq 1 "$runs"); do
+  # A slowed save goes on being killed, up to three times its count, until a kill falls inside a write:
+  # a fixed count would miss now and then by chance alone.
+  done_runs=0
+  while :; do
+    if [ "$done_runs" -ge "$runs" ]; then
+      [ -z "$slow" ] || [ "$raw" -gt 0 ] || [ "$done_runs" -ge $((3 * runs)) ] && break
+    fi
+    done_runs=$((done_runs + 1))
     rm -f "$work/ready"
     if [ -n "$slow" ]; then
       slowed "$driver" loop "$kind" "$folder" "$work/ready" 2>>"$work/driver.log" &
@@ -177,6 +185,7 @@ while read -r kind file others; do
          cp "$ref_a/$file" "$folder/" ;;
     esac
   done
+  runs=$done_runs
   printf '%-12s %6d %6d %6d %7d %5d %4d\n' "$kind" "$runs" "$old" "$new" "$raw" "$kept" "$bad"
   [ "$raw" -gt 0 ] && echo "  raw temporaries seen, e.g. ${left:-}"
   # Kills that never fall within a save would prove nothing.
