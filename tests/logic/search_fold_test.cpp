@@ -2,9 +2,12 @@
 #include "features/search/search_hits.h"
 #include "features/search/search_page.h"
 
+#include "logic/search_page_listing.h"
+
 #include <gtest/gtest.h>
 
 using namespace search;
+using namespace searchlisting;
 
 namespace {
 
@@ -80,34 +83,22 @@ TEST(AccentFreeSearch, FoldsAsTheTableSays) {
 TEST(AccentFreeSearch, WritesTheDesignsPageForTheFoundParagraphs) {
     // The page as every search page is written: Windows-1252, CR LF, the typed text in the heading, the
     // first hit of each paragraph marked in red and bold, markup escaped.
-    const QByteArray head = "<html>\r\n"
-                            "<head>\r\n"
-                            "<title>Search Holy Bible</title>\r\n"
-                            "</head>\r\n"
-                            "<body bgcolor=\"#EDEDFF\">\r\n"
-                            "<p align=\"center\" style=\"margin-top: 0.1pt; margin-bottom: 0.1pt\"><font "
-                            "color=\"#000000\"><b><font size=\"4\">\r\n";
-    const QByteArray afterText = "</font></b></p>\r\n<p></p>\r\n";
-    const QByteArray afterHit = "\r\n<p style=\"margin-top: 0.1pt; margin-bottom: 0.1pt\"></p>\r\n"
-                                "<hr color=\"#C7C4EE\">\r\n";
-    const QByteArray tail = "</body>\r\n</html>\r\n";
-
     const SearchPage coeur = BuildFoldedSearchPage(QStringLiteral("coeur"), table(), kCount);
     EXPECT_EQ(coeur.bytes.toStdString(),
-              (head + "Search Text: <font color=\"#FF0000\">coeur</font>\r\n" + afterText +
-               "Priez avec le <font color=\"#FF0000\"><b>c\x9Cur</font></b>, mes enfants." + afterHit +
+              (kHead + searchLine("coeur") + kAfterText +
+               "Priez avec le <font color=\"#FF0000\"><b>c\x9Cur</font></b>, mes enfants." + "\r\n" +
+               kAfterHit +
                "L'\xC9glise prie : \xAB Pri\xE8re et p\xE9nitence \xBB. <font "
                "color=\"#FF0000\"><b>COEUR</font></b>" +
-               afterHit + "<p><b>Search Text Found in 2 Messages</b></p>\r\n" + tail)
+               "\r\n" + kAfterHit + countLine("2") + kTail)
                   .toStdString());
 
     const SearchPage markup = BuildFoldedSearchPage(QStringLiteral("b>peche"), table(), kCount);
-    EXPECT_EQ(markup.bytes.toStdString(),
-              (head + "Search Text: <font color=\"#FF0000\">b&gt;peche</font>\r\n" + afterText +
-               "Tom &amp; Jerry &lt;<font color=\"#FF0000\"><b>b&gt;p\xEA"
-               "che</font></b>&lt;/b&gt;" +
-               afterHit + "<p><b>Search Text Found in 1 Messages</b></p>\r\n" + tail)
-                  .toStdString());
+    EXPECT_EQ(markup.bytes.toStdString(), (kHead + searchLine("b&gt;peche") + kAfterText +
+                                           "Tom &amp; Jerry &lt;<font color=\"#FF0000\"><b>b&gt;p\xEA"
+                                           "che</font></b>&lt;/b&gt;" +
+                                           "\r\n" + kAfterHit + countLine("1") + kTail)
+                                              .toStdString());
 }
 
 TEST(SearchHits, PlacesAHitOnTheDisplayLineThatShowsIt) {

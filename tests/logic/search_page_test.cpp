@@ -1,35 +1,13 @@
 #include "features/search/search_page.h"
 
+#include "logic/search_page_listing.h"
+
 #include <gtest/gtest.h>
 
 using namespace search;
+using namespace searchlisting;
 
 namespace {
-
-// The lines every page begins and ends with, as the page is specified, byte for byte.
-const QByteArray kHead = "<html>\r\n"
-                         "<head>\r\n"
-                         "<title>Search Holy Bible</title>\r\n"
-                         "</head>\r\n"
-                         "<body bgcolor=\"#EDEDFF\">\r\n"
-                         "<p align=\"center\" style=\"margin-top: 0.1pt; margin-bottom: 0.1pt\"><font "
-                         "color=\"#000000\"><b><font size=\"4\">\r\n";
-const QByteArray kAfterText = "</font></b></p>\r\n"
-                              "<p></p>\r\n";
-const QByteArray kAfterHit = "<p style=\"margin-top: 0.1pt; margin-bottom: 0.1pt\"></p>\r\n"
-                             "<hr color=\"#C7C4EE\">\r\n";
-const QByteArray kTail = "</body>\r\n"
-                         "</html>\r\n";
-
-QByteArray searchLine(const QByteArray& text) {
-    return "Search Text: <font color=\"#FF0000\">" + text + "</font>\r\n";
-}
-QByteArray countLine(const char* n) {
-    return QByteArray("<p><b>Search Text Found in ") + n + " Messages</b></p>\r\n";
-}
-QByteArray hit(const QByteArray& line) {
-    return line + "\r\n" + kAfterHit;
-}
 
 // A small paragraph table as the store builds it: entry 0 unused, whole paragraphs at their first display
 // line, empty entries for continuation lines and blank lines; entry 10 lies beyond the count.

@@ -57,6 +57,16 @@ MenuShown menuShown(Form1* f) {
     return shown;
 }
 
+// From the page, Tab to the bookmark list and to its first bookmark by keys, as the user reaches it.
+void toFirstBookmark(Form1* f) {
+    QTest::mouseClick(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    for (int i = 0; i < 5; ++i)
+        press(f, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("List2"));
+    press(f, Qt::Key_End); // a move the list's keys make, whatever row was current
+    press(f, Qt::Key_Home);
+}
+
 QString iniText(const ReaderFixture& reader) {
     QFile file(reader.folder().file(QStringLiteral("KesvMesgs.ini")));
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
@@ -206,7 +216,7 @@ void KeyboardTest::aTextSizeIsChosenByKeys() {
 
 void KeyboardTest::anOpenMenuTakesTheKeysFromTheBoxes() {
     auto* box = f->findChild<QLineEdit*>(QStringLiteral("Text1"));
-    box->setFocus();
+    QTest::mouseClick(box, Qt::LeftButton); // the search box takes the keyboard as the user clicks it
     press(f, Qt::Key_F10);
     QTest::keyClicks(box, QStringLiteral("paix"));
     QCOMPARE(box->text(), QString());
@@ -341,8 +351,9 @@ void KeyboardTest::theBookmarkListByKeys() {
     const QString first = list->item(0)->text();
     const QString second = list->item(1)->text();
 
-    list->setFocus(Qt::TabFocusReason);
-    list->setCurrentRow(0);
+    toFirstBookmark(f);
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(QApplication::focusWidget(), list);
     // Alt+Down moves the bookmark down the list.
     press(f, Qt::Key_Down, Qt::AltModifier);
     QCOMPARE(list->item(0)->text(), second);
@@ -355,8 +366,7 @@ void KeyboardTest::theBookmarkListByKeys() {
     QTest::keyClick(box, Qt::Key_Escape);
     QVERIFY(box->isHidden());
     // Delete offers the delete menu rather than deleting at once; Escape leaves the list whole.
-    list->setFocus(Qt::TabFocusReason);
-    list->setCurrentRow(0);
+    toFirstBookmark(f);
     press(f, Qt::Key_Delete);
     auto* menu = f->findChild<QMenu*>();
     QVERIFY(menu && menu->isVisible());
