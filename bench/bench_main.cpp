@@ -70,17 +70,14 @@ void DrawPageLarge1920x1080(benchmark::State& state) {
     form.show();
     form.resize(1920, 1080);
     QApplication::processEvents();
-    form.fontSize = 14;
-    form.PictureMessages->setFontSize(14);
-    form.MeasureLines();
+    form.SetPageFontSize(14);
     int top = 1;
     for (auto _ : state) {
-        form.topLine = top;
-        form.DrawPage();
+        form.ScrollLines(top - form.pageState().topLine);
         form.PictureMessages->repaint();
         top = top % 1000 + 7;
     }
-    state.SetLabel(std::to_string(form.linesPerPage + 1) + " lines a page");
+    state.SetLabel(std::to_string(form.pageState().linesPerPage + 1) + " lines a page");
 }
 BENCHMARK(DrawPageLarge1920x1080)->Unit(benchmark::kMillisecond);
 
@@ -124,11 +121,10 @@ void ResizeRedraw(benchmark::State& state) {
     if (!reader.error.isEmpty()) state.SkipWithError(qPrintable(reader.error));
     Form1& form = reader.form;
     form.show();
-    form.fontSize = 14;
-    form.PictureMessages->setFontSize(14);
+    form.SetPageFontSize(14);
     const QSize sizes[] = {{1280, 1024}, {1920, 1080}};
     int k = 0;
-    form.topLine = 500;
+    form.ShowLineAtTop(500);
     for (auto _ : state) {
         state.PauseTiming();
         const QSize size = sizes[k];
@@ -141,7 +137,7 @@ void ResizeRedraw(benchmark::State& state) {
         form.DrawPage();
         form.PictureMessages->repaint();
     }
-    state.SetLabel(std::to_string(form.linesPerPage + 1) + " lines a page");
+    state.SetLabel(std::to_string(form.pageState().linesPerPage + 1) + " lines a page");
 }
 BENCHMARK(ResizeRedraw)->Unit(benchmark::kMillisecond);
 
@@ -274,8 +270,7 @@ BENCHMARK(FloorExportText)->Unit(benchmark::kMillisecond);
 void PartialCopyLongestLine(benchmark::State& state) {
     const MessageStore& store = shippedStore();
     Form1 form;
-    form.fontSize = 14;
-    form.PictureMessages->setFontSize(14);
+    form.SetPageFontSize(14);
     QString longest;
     for (int i = 1; i <= store.count; ++i)
         if (store.line(i).size() > longest.size()) longest = store.line(i);
@@ -407,9 +402,7 @@ void NextSearchHit(benchmark::State& state) {
     form.show();
     form.resize(1920, 1080);
     QApplication::processEvents();
-    form.fontSize = 14;
-    form.PictureMessages->setFontSize(14);
-    form.MeasureLines();
+    form.SetPageFontSize(14);
     dialogs::setHandlers([](const dialogs::MessageRequest&) { return dialogs::Answer::No; }, {});
     form.Text1->setText(QStringLiteral("paix"));
     form.Command2_Click();

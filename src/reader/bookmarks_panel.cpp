@@ -181,9 +181,9 @@ int Form1::selectedBookmark() const {
 
 void Form1::CommandBookmark_Click() {
     const MessageStore& store = messageStore();
-    const bookmarks::Added added =
-        bookmarks::MakeBookmark({pPic4LineNoStartSelect, clickedLine, !Shape1->isHidden()},
-                                store.displayLines, store.paragraphs, store.count);
+    const bookmarks::Added added = bookmarks::MakeBookmark(
+        {pageState_.pPic4LineNoStartSelect, pageState_.clickedLine, !Shape1->isHidden()}, store.displayLines,
+        store.paragraphs, store.count);
     if (!added.ok) {
         dialogs::messageBox(bookmarks::kClickTextFirst);
         return;
@@ -195,7 +195,7 @@ void Form1::CommandBookmark_Click() {
 void Form1::List2_Click() {
     const int row = selectedBookmark();
     if (ignoreListClicks || row < 0 || List2->count() == 0) return;
-    clickedLine = 1;
+    pageState_.clickedLine = 1;
     const MessageStore& store = messageStore();
     const bookmarks::Found found =
         bookmarks::FindBookmark(List2->item(row)->text(), store.paragraphs, store.count);
@@ -204,7 +204,7 @@ void Form1::List2_Click() {
         return;
     }
     ShowLineAtTop(found.line);
-    searchLogFlag = false;
+    pageState_.searchLogFlag = false;
 }
 
 void Form1::CommandRename_Click() {

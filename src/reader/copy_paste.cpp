@@ -72,15 +72,15 @@ void Form1::mCopySelectedTexttoClipboard_Click() {
                             dialogs::Icon::Information, QStringLiteral("Copy Selected Text"));
         return;
     }
-    if (lineHeight <= 0) return;
+    if (pageState_.lineHeight <= 0) return;
 
     const double top = twips::top(Shape1);
     const double height = twips::height(Shape1);
-    const int firstRow = static_cast<int>(std::lround(top / lineHeight));
+    const int firstRow = static_cast<int>(std::lround(top / pageState_.lineHeight));
     // A highlight left part-way down a row (a release off every row) covers that row too.
-    const int rows = std::max(1, static_cast<int>(std::ceil(height / lineHeight)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(height / pageState_.lineHeight)));
     CopySelection selection;
-    selection.startLine = topLine + firstRow;
+    selection.startLine = pageState_.topLine + firstRow;
     selection.endLine = selection.startLine + rows - 1;
     // The ruler measures from the line's first character, which the page prints at x = 100.
     selection.highlightLeft = twips::left(Shape1) - kTextLeft;
@@ -91,7 +91,8 @@ void Form1::mCopySelectedTexttoClipboard_Click() {
     const QString line = selection.startLine >= 1 && selection.startLine < lines.size()
                              ? lines.at(selection.startLine)
                              : QString();
-    const QString text = CopyResult(lines, selection, lineHeight, rightLimit, CopyRulerFor(line));
+    const QString text =
+        CopyResult(lines, selection, pageState_.lineHeight, pageState_.rightLimit, CopyRulerFor(line));
     clipboard::clear();
     clipboard::setText(text);
 }
@@ -100,7 +101,7 @@ void Form1::mCopySelectedTexttoClipboard_Click() {
 // the italics the closing text leaves behind.
 CopyRuler Form1::CopyRulerFor(const QString& line) {
     QFont font = PictureMessages->drawFont();
-    font.setPointSizeF(fontSize);
+    font.setPointSizeF(pageState_.fontSize);
     font.setItalic(false);
     font.setBold(vbmath::isYearLine(line));
     LabelFontSize->setLabelFont(font);

@@ -69,13 +69,13 @@ handout::Source Form1::HandoutSource() const {
     handout::Source source;
     const MessageStore& store = messageStore();
     source.selection.highlightVisible = !Shape1->isHidden();
-    source.selection.start = pPic4LineNoStartSelect;
-    source.selection.end = pPic4LineNoEndSelect;
+    source.selection.start = pageState_.pPic4LineNoStartSelect;
+    source.selection.end = pageState_.pPic4LineNoEndSelect;
     source.selection.displayLines = store.displayLines;
     source.selection.paragraphs = store.paragraphs;
     source.selection.count = store.count;
     source.fontName = PictureMessages->drawFont().family();
-    source.fontSize = fontSize;
+    source.fontSize = pageState_.fontSize;
     source.textColour = Text2->palette().color(QPalette::Text);
     source.highlightHeight = twips::height(Shape1);
     source.picture = PictureStMaryMsg->picture();

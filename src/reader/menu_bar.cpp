@@ -436,8 +436,8 @@ void Form1::mOtherLanguagesMessages_Click() {
 // Commands whose windows and files come later; the rows already call them.
 // The viewer on the saved search logs. After a search the "Search" caption turns black.
 void Form1::mSearchLogs_Click() {
-    if (searchLogFlag) {
-        searchLogFlag = false;
+    if (pageState_.searchLogFlag) {
+        pageState_.searchLogFlag = false;
         inkLabel(Label1, Qt::black);
     }
     viewer::ShowSearchLogs();

@@ -49,15 +49,23 @@ bool Form1::eventFilter(QObject* watched, QEvent* e) {
 
 void Form1::ScrollLines(int delta) {
     if (delta == 0) return;
-    const long long next = static_cast<long long>(topLine) + delta;
+    const long long next = static_cast<long long>(pageState_.topLine) + delta;
     // DrawPage clamps to the text; this only keeps the sum within an int.
-    topLine = static_cast<int>(std::clamp<long long>(next, 0, messageStore().count + 1LL));
+    pageState_.topLine = static_cast<int>(std::clamp<long long>(next, 0, messageStore().count + 1LL));
     DrawPage();
 }
 
+void Form1::SetPageFontSize(int points) {
+    pageState_.fontSize = points;
+    PictureMessages->setFontSize(points);
+    MeasureLines();
+    RedrawPageKeepingHit();
+}
+
 void Form1::ScrollPage(bool down) {
-    if (const std::optional<int> next = scrollmath::pageStep(topLine, linesPerPage, down, endShown)) {
-        topLine = *next;
+    if (const std::optional<int> next =
+            scrollmath::pageStep(pageState_.topLine, pageState_.linesPerPage, down, pageState_.endShown)) {
+        pageState_.topLine = *next;
         DrawPage();
     }
 }
@@ -65,7 +73,7 @@ void Form1::ScrollPage(bool down) {
 void Form1::StepTextSize(int direction) {
     int current = 0;
     for (int k = 0; k < 3; ++k)
-        if (kSizePoints[k] == fontSize) current = k;
+        if (kSizePoints[k] == pageState_.fontSize) current = k;
     const int next = std::clamp(current + direction, 0, 2);
     if (next != current) Label8_Click(next);
 }
@@ -105,11 +113,11 @@ bool Form1::pageKeyPress(QKeyEvent* e) {
         ScrollPage(true);
         return true;
     case Qt::Key_Home:
-        topLine = 1;
+        pageState_.topLine = 1;
         DrawPage();
         return true;
     case Qt::Key_End:
-        topLine = messageStore().count;
+        pageState_.topLine = messageStore().count;
         DrawPage();
         return true;
     default:
@@ -152,8 +160,8 @@ void Form1::AnnouncePageText() {
 QString Form1::visiblePageText() const {
     const MessageStore& store = messageStore();
     QStringList rows;
-    const int last = std::min(topLine + linesPerPage, store.count);
-    for (int i = std::max(1, topLine); i <= last; ++i)
+    const int last = std::min(pageState_.topLine + pageState_.linesPerPage, store.count);
+    for (int i = std::max(1, pageState_.topLine); i <= last; ++i)
         rows.append(pagetext::printable(vbmath::trimSpaces(store.line(i))));
     return rows.join(u'\n');
 }

@@ -43,12 +43,12 @@ void Form1::createPage() {
 }
 
 void Form1::LoadPage() {
-    topLine = 1;
-    clickedLine = 1;
-    trackTop = twips::top(PictureScroll[2]);
-    fontSize = 12;
+    pageState_.topLine = 1;
+    pageState_.clickedLine = 1;
+    pageState_.trackTop = twips::top(PictureScroll[2]);
+    pageState_.fontSize = 12;
     PictureMessages->setFontName(QStringLiteral("Times New Roman"));
-    PictureMessages->setFontSize(fontSize);
+    PictureMessages->setFontSize(pageState_.fontSize);
     PictureMessages->show();
 }
 
@@ -62,14 +62,16 @@ double Form1::thumbLowest() const {
 
 void Form1::MeasureLines() {
     // The height of one printed line in the page's font: the distance Print moves the current point.
-    lineHeight = static_cast<int>(PictureMessages->TextHeight(QStringLiteral("Kestrava Messages")));
-    if (lineHeight > 0)
-        linesPerPage = static_cast<int>(vbmath::wholePart(twips::height(PictureMessages) / lineHeight)) - 1;
-    trackLength =
-        static_cast<int>((twips::top(PictureScroll[3]) - 30 - twips::height(PictureScroll[2])) - trackTop);
-    if (linesPerPage != 0)
-        pageCount =
-            static_cast<int>(vbmath::roundHalfEven(static_cast<double>(messageStore().count) / linesPerPage));
+    pageState_.lineHeight =
+        static_cast<int>(PictureMessages->TextHeight(QStringLiteral("Kestrava Messages")));
+    if (pageState_.lineHeight > 0)
+        pageState_.linesPerPage =
+            static_cast<int>(vbmath::wholePart(twips::height(PictureMessages) / pageState_.lineHeight)) - 1;
+    pageState_.trackLength = static_cast<int>(
+        (twips::top(PictureScroll[3]) - 30 - twips::height(PictureScroll[2])) - pageState_.trackTop);
+    if (pageState_.linesPerPage != 0)
+        pageState_.pageCount = static_cast<int>(
+            vbmath::roundHalfEven(static_cast<double>(messageStore().count) / pageState_.linesPerPage));
     PictureMessages->Cls();
 }
 
@@ -77,33 +79,35 @@ void Form1::DrawPage() {
     HideSelection();
     // A screen reader hears the page's new lines, whichever way the drawing ends.
     const auto announce = qScopeGuard([this] { AnnouncePageText(); });
-    endShown = false;
+    pageState_.endShown = false;
     const MessageStore& store = messageStore();
     // A top line out of the text is brought back to it, and the page drawn for the line it now has, so
     // the page and the thumb always agree.
     // Clamped, the thumb rests at its highest or lowest position.
     if (store.count < 1) return;
     std::optional<double> clampedThumb;
-    if (topLine <= 0) {
-        topLine = 1;
-        clampedThumb = trackTop;
+    if (pageState_.topLine <= 0) {
+        pageState_.topLine = 1;
+        clampedThumb = pageState_.trackTop;
     }
-    if (topLine > store.count) {
-        topLine = store.count;
+    if (pageState_.topLine > store.count) {
+        pageState_.topLine = store.count;
         clampedThumb = thumbLowest();
     }
 
     PictureBox* page = PictureMessages;
     // A page that reaches the end of the text shows the plain back colour, without the background picture.
-    if (topLine > store.count - linesPerPage) page->clearPicture();
+    if (pageState_.topLine > store.count - pageState_.linesPerPage) page->clearPicture();
     page->Cls();
-    if (const auto thumbTop =
-            clampedThumb ? clampedThumb
-                         : scrollmath::thumbTopFor(topLine, {trackTop, trackLength, pageCount, linesPerPage}))
+    if (const auto thumbTop = clampedThumb
+                                  ? clampedThumb
+                                  : scrollmath::thumbTopFor(pageState_.topLine,
+                                                            {pageState_.trackTop, pageState_.trackLength,
+                                                             pageState_.pageCount, pageState_.linesPerPage}))
         twips::setTop(PictureScroll[2], *thumbTop);
-    rightLimit = static_cast<int>(textAreaWidth() - 300);
-    const int last = topLine + linesPerPage;
-    for (int i = topLine; i <= last; ++i) {
+    pageState_.rightLimit = static_cast<int>(textAreaWidth() - 300);
+    const int last = pageState_.topLine + pageState_.linesPerPage;
+    for (int i = pageState_.topLine; i <= last; ++i) {
         // Entries past the end of the table read as empty lines, as the fixed-size table always gave.
         const QString line = i < store.displayLines.size() ? store.line(i) : QString();
         page->setForeColor(kText);
@@ -113,14 +117,14 @@ void Form1::DrawPage() {
         page->Print(pagetext::printable(vbmath::trimSpaces(line)));
         const double y = page->currentY;
         if (line.isEmpty()) {
-            page->Line(kTextLeft, y - 150, rightLimit, y - 150, kRule);
+            page->Line(kTextLeft, y - 150, pageState_.rightLimit, y - 150, kRule);
             page->currentX = kTextLeft;
         }
         if (i == store.count) {
             page->currentY = y;
-            endShown = true;
-            page->Line(kTextLeft, y + 100, rightLimit, y + 100, kRule);
-            page->Line(kTextLeft, y + 220, rightLimit, y + 220, kRule);
+            pageState_.endShown = true;
+            page->Line(kTextLeft, y + 100, pageState_.rightLimit, y + 100, kRule);
+            page->Line(kTextLeft, y + 220, pageState_.rightLimit, y + 220, kRule);
             const QImage& closing = Picture1->picture();
             const double pictureWidth = twips::fromPixelsX(Picture1->pictureSize().width());
             const double pictureHeight = twips::fromPixelsY(Picture1->pictureSize().height());
@@ -134,7 +138,7 @@ void Form1::DrawPage() {
             LabelFontSize->setCaption(resources::string(108));
             page->currentX = (textAreaWidth() - LabelFontSize->widthTwips()) / 2;
             page->Print(resources::string(108));
-            page->setFontSize(fontSize);
+            page->setFontSize(pageState_.fontSize);
             return;
         }
         page->currentY = y;

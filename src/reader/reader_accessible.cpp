@@ -44,7 +44,7 @@ public:
     // The font the page prints a row in: the page's size, bold for a year.
     static QFont rowFont(const Form1* f, const QString& line) {
         QFont font = f->PictureMessages->drawFont();
-        font.setPointSizeF(f->fontSize);
+        font.setPointSizeF(f->pageState().fontSize);
         font.setItalic(false);
         font.setBold(vbmath::isYearLine(line));
         return font;
@@ -70,7 +70,7 @@ public:
     QRect characterRect(int offset) const override {
         const Form1* f = readerOf(object());
         const QString all = pageText();
-        if (!f || offset < 0 || offset >= all.size() || f->lineHeight <= 0) return {};
+        if (!f || offset < 0 || offset >= all.size() || f->pageState().lineHeight <= 0) return {};
         const qsizetype lineStart = offset == 0 ? 0 : all.lastIndexOf(u'\n', offset - 1) + 1;
         const int row = static_cast<int>(all.left(lineStart).count(u'\n'));
         const QString line = all.mid(lineStart).section(u'\n', 0, 0);
@@ -78,16 +78,16 @@ public:
         const qsizetype column = offset - lineStart;
         const int x = twips::toPixelsX(Form1::kTextLeft) + metrics.horizontalAdvance(line.left(column));
         const int width = std::max(1, metrics.horizontalAdvance(line.mid(column, 1)));
-        const int top = twips::toPixelsY(static_cast<double>(row) * f->lineHeight);
-        const int height = twips::toPixelsY(static_cast<double>(row + 1) * f->lineHeight) - top;
+        const int top = twips::toPixelsY(static_cast<double>(row) * f->pageState().lineHeight);
+        const int height = twips::toPixelsY(static_cast<double>(row + 1) * f->pageState().lineHeight) - top;
         return {widget()->mapToGlobal(QPoint(x, top)), QSize(width, height)};
     }
     int offsetAtPoint(const QPoint& point) const override {
         const Form1* f = readerOf(object());
-        if (!f || f->lineHeight <= 0) return -1;
+        if (!f || f->pageState().lineHeight <= 0) return -1;
         const QPoint at = widget()->mapFromGlobal(point);
         if (at.y() < 0 || at.x() < 0) return -1;
-        const int row = static_cast<int>(twips::fromPixelsY(at.y()) / f->lineHeight);
+        const int row = static_cast<int>(twips::fromPixelsY(at.y()) / f->pageState().lineHeight);
         const QStringList lines = pageText().split(u'\n');
         if (row >= lines.size()) return -1;
         qsizetype start = 0;

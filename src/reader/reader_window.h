@@ -9,6 +9,7 @@
 #include "platform/control_array.h"
 #include "reader/copy_text.h"
 #include "settings/window_settings.h"
+#include "shared/page_state.h"
 
 #include <QColor>
 #include <QImage>
@@ -61,6 +62,8 @@ public:
     // native window, its widgets' style, and the glyphs of the page's first lines. Done while the
     // program pauses before it shows the window.
     void PrepareToShow();
+    // The page's position and measures, for those who read them.
+    const PageState& pageState() const { return pageState_; }
 
     // ---- layout and frame (layout.cpp): the window surface, title, right-hand panel, status bar
     PictureBox* Surface = nullptr;      // the window's own drawing surface, under every panel
@@ -91,13 +94,6 @@ public:
     PictureBox* Picture1 = nullptr;        // the closing picture, hidden
     AutoLabel* LabelWidth = nullptr;       // ruler for the wrap width, hidden
     AutoLabel* LabelFontSize = nullptr;    // ruler in the page's font, hidden
-    int topLine = 1;
-    int linesPerPage = 0;
-    int lineHeight = 0;
-    int fontSize = 12;
-    bool endShown = false;
-    int rightLimit = 0;
-    int pageCount = 0;
     // Where the page prints its lines and starts its rules.
     static constexpr double kTextLeft = 100;
     void DrawPage();
@@ -111,6 +107,8 @@ public:
     void ScrollLines(int delta);
     // One page down or up, by the track's paging rule.
     void ScrollPage(bool down);
+    // The page's text in a new size (points); the same line heads the page under the new measures.
+    void SetPageFontSize(int points);
     // One text size up or down, as the Text Size panel chooses it.
     void StepTextSize(int direction);
     // The text of the rows the page shows, one line each, as a screen reader reads it.
@@ -122,8 +120,6 @@ public:
     PictureBox* CommandScroll = nullptr;      // the track
     PictureBox* Picture8 = nullptr;           // off-screen canvas of the track shading
     QPushButton* CommandSetFocus = nullptr;   // only takes the focus
-    double trackTop = 280;
-    int trackLength = 0;
     bool arrowRepeatFlag = false;
     int dragAnchorY = 0;
     bool thumbPinnedFlag = false;
@@ -219,9 +215,6 @@ public:
     ImageControl* ImageCopy = nullptr;
     ImageControl* ImageHandout = nullptr;
     ImageControl* ImagePaste = nullptr;
-    int clickedLine = 1;
-    int pPic4LineNoStartSelect = 0;
-    int pPic4LineNoEndSelect = 0;
     bool selectingFlag = false; // from a press on the page until its release
     double pressX = 100;        // x of the press, never left of where the text starts
     void PlaceSelectionTools();
@@ -253,11 +246,10 @@ public:
     handout::Source HandoutSource() const;
 
     // ---- search panel (search_panel.cpp; rules in features/search/)
-    QLabel* Label1 = nullptr;        // "Search"
-    QLineEdit* Text1 = nullptr;      // the search box
-    QPushButton* Command2 = nullptr; // the search button
-    QPlainTextEdit* Text2 = nullptr; // the search history
-    bool searchLogFlag = false;
+    QLabel* Label1 = nullptr;           // "Search"
+    QLineEdit* Text1 = nullptr;         // the search box
+    QPushButton* Command2 = nullptr;    // the search button
+    QPlainTextEdit* Text2 = nullptr;    // the search history
     QString historyRead;                // the history as Search.dat gave it: unchanged, it is not written
     bool historyFileUnreadable = false; // Search.dat could not be read: it is left alone unless changed
     void MakeSearchLogFolder();         // a step of Form_Load
@@ -312,6 +304,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    PageState pageState_;
     void createLayout();
     void createRightPanel();
     void createStatusBar();

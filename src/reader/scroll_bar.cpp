@@ -49,8 +49,7 @@ void arrowStep(Form1& f) {
         f.PictureScroll_MouseUp(f.arrowRepeatIndex, 1, 0, 0, 0);
         return;
     }
-    f.topLine += f.arrowRepeatIndex == 3 ? 1 : -1;
-    f.DrawPage();
+    f.ScrollLines(f.arrowRepeatIndex == 3 ? 1 : -1);
     f.arrowRepeatTimer->start();
 }
 } // namespace
@@ -128,12 +127,13 @@ void Form1::CommandScroll_MouseDown(int, int, double, double y) {
     CommandScroll->setBackColor(kTrackPressed);
     const bool down = scrollmath::pressPagesDown(y, twips::top(PictureScroll[2]));
     if (!down) {
-        endShown = false;
+        pageState_.endShown = false;
         CommandSetFocus->setFocus();
     }
-    const std::optional<int> next = scrollmath::pageStep(topLine, linesPerPage, down, endShown);
+    const std::optional<int> next =
+        scrollmath::pageStep(pageState_.topLine, pageState_.linesPerPage, down, pageState_.endShown);
     if (!next) return;
-    topLine = *next;
+    pageState_.topLine = *next;
     // A page up that reaches line 1 redraws from there too, so the page never keeps showing later lines.
     DrawPage();
 }
@@ -160,14 +160,15 @@ void Form1::PictureScroll_MouseMove(int index, int button, int, double, double y
     if (thumbPinnedFlag) return;
     if (y > dragAnchorY - kDragDeadBand && y < dragAnchorY + kDragDeadBand) return;
     // Above a thumb that already rests at the top: hold it there until the mouse comes back below it.
-    if (y < 0 && twips::top(thumb) <= trackTop) thumbPinnedFlag = true;
+    if (y < 0 && twips::top(thumb) <= pageState_.trackTop) thumbPinnedFlag = true;
 
     DrawPage();
     repaint();
     twips::setTop(thumb, twips::top(thumb) + y - twips::height(thumb) / 2);
     if (const std::optional<int> line =
-            scrollmath::topLineForThumb(twips::top(thumb), {trackTop, trackLength, pageCount, linesPerPage}))
-        topLine = *line;
+            scrollmath::topLineForThumb(twips::top(thumb), {pageState_.trackTop, pageState_.trackLength,
+                                                            pageState_.pageCount, pageState_.linesPerPage}))
+        pageState_.topLine = *line;
     DrawPage();
     events::sleepMs(kDragPauseMs);
     dragAnchorY = static_cast<int>(vbmath::roundHalfEven(y));

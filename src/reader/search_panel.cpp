@@ -73,7 +73,7 @@ void Form1::OpenShownMessage(const QString& shown) {
     const MessageStore& store = messageStore();
     const int line = search::FindShownParagraph(shown, store.paragraphs, store.count);
     if (!line) return; // the page's heading, its count line, or a message this text does not hold
-    clickedLine = 1;
+    pageState_.clickedLine = 1;
     if (const search::ParagraphHit* hit = searchHits_.chooseEntry(line))
         ShowSearchHit(*hit); // F3 goes on from this hit
     else
@@ -107,7 +107,7 @@ void Form1::LoadSearchHistory() {
 // meanwhile), as the bookmark list is. A history that could not be read at load is left as it is,
 // unless the user changed the box since and agrees to replace the file.
 void Form1::SaveSearchHistory() {
-    searchLogFlag = false;
+    pageState_.searchLogFlag = false;
     const QString history = historyText();
     const QString path = search::historyPath();
     const bool fileThere = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
@@ -139,8 +139,8 @@ void Form1::Text1_Change() {
         return;
     }
     HideSelection();
-    clickedLine = 1;
-    searchLogFlag = false;
+    pageState_.clickedLine = 1;
+    pageState_.searchLogFlag = false;
     EndSearchHits();
 }
 
@@ -148,7 +148,7 @@ void Form1::Command2_Click() {
     const QString text = Text1->text();
     if (text.isEmpty()) return;
     setCursor(Qt::WaitCursor);
-    searchLogFlag = true;
+    pageState_.searchLogFlag = true;
     EndSearchHits();
     const MessageStore& store = messageStore();
     search::SearchRun run = search::WriteSearchPage(text, store.paragraphs, store.count);
@@ -199,12 +199,12 @@ void Form1::ShowSearchHit(const search::ParagraphHit& hit, const QString& note) 
     const search::HitPlace place = search::PlaceHit(store.displayLines, store.paragraphs, store.count, hit);
     // The message heads the page; in a message longer than the page, the hit's row does.
     int top = hit.entry;
-    if (place.line > 0 && place.line - hit.entry >= linesPerPage) top = place.line;
-    topLine = top;
+    if (place.line > 0 && place.line - hit.entry >= pageState_.linesPerPage) top = place.line;
+    pageState_.topLine = top;
     PictureMessages->Cls();
     DrawPage();
     if (!TintHit(hit)) MarkFirstRow();
-    clickedLine = pPic4LineNoStartSelect;
+    pageState_.clickedLine = pageState_.pPic4LineNoStartSelect;
     LabelButtom->setCaption(QStringLiteral("Search hits: %1 of %2%3")
                                 .arg(searchHits_.position() + 1)
                                 .arg(searchHits_.size())
@@ -214,17 +214,20 @@ void Form1::ShowSearchHit(const search::ParagraphHit& hit, const QString& note) 
 bool Form1::TintHit(const search::ParagraphHit& hit) {
     const MessageStore& store = messageStore();
     const search::HitPlace place = search::PlaceHit(store.displayLines, store.paragraphs, store.count, hit);
-    if (place.line < topLine || place.line > topLine + linesPerPage || place.length <= 0) return false;
+    if (place.line < pageState_.topLine || place.line > pageState_.topLine + pageState_.linesPerPage ||
+        place.length <= 0)
+        return false;
     const QString& line = store.line(place.line);
     const CopyRuler ruler = CopyRulerFor(line);
     const double left = ruler(line.left(place.column));
     const double right = ruler(line.left(place.column + place.length));
-    twips::setGeometry(Shape1, kTextLeft + left, static_cast<double>(place.line - topLine) * lineHeight,
-                       right - left, lineHeight);
+    twips::setGeometry(Shape1, kTextLeft + left,
+                       static_cast<double>(place.line - pageState_.topLine) * pageState_.lineHeight,
+                       right - left, pageState_.lineHeight);
     Shape1->show();
     PlaceSelectionTools();
-    pPic4LineNoStartSelect = place.line;
-    pPic4LineNoEndSelect = place.line;
+    pageState_.pPic4LineNoStartSelect = place.line;
+    pageState_.pPic4LineNoEndSelect = place.line;
     hitOnPage_ = hit;
     return true;
 }

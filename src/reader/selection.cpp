@@ -89,13 +89,15 @@ void Form1::PictureMessages_MouseDown(int /*button*/, int /*shift*/, double x, d
     twips::setTop(Shape1, y);
     selectingFlag = true;
 
-    const std::optional<PageRow> row = rowAt(y, lineHeight, twips::top(PictureButtom), topLine);
+    const std::optional<PageRow> row =
+        rowAt(y, pageState_.lineHeight, twips::top(PictureButtom), pageState_.topLine);
     if (!row) return;
-    twips::setGeometry(Shape1, kHighlightLeft, row->top, twips::left(PictureScrollContainer), lineHeight);
+    twips::setGeometry(Shape1, kHighlightLeft, row->top, twips::left(PictureScrollContainer),
+                       pageState_.lineHeight);
     Shape1->show();
     pressX = std::max(x, kTextLeft);
-    pPic4LineNoStartSelect = row->line;
-    clickedLine = row->line;
+    pageState_.pPic4LineNoStartSelect = row->line;
+    pageState_.clickedLine = row->line;
 }
 
 // Only a move with the left button alone extends the selection. On the press row the highlight runs
@@ -107,9 +109,10 @@ void Form1::PictureMessages_MouseMove(int button, int /*shift*/, double x, doubl
 
     const double top = twips::top(Shape1);
     if (y < top) return;
-    if (y <= top + lineHeight) {
+    if (y <= top + pageState_.lineHeight) {
         const double mouseX = std::max(x, kTextLeft);
-        twips::setGeometry(Shape1, std::min(pressX, mouseX), top, std::abs(mouseX - pressX), lineHeight);
+        twips::setGeometry(Shape1, std::min(pressX, mouseX), top, std::abs(mouseX - pressX),
+                           pageState_.lineHeight);
     } else {
         twips::setGeometry(Shape1, kHighlightLeft, top, twips::left(PictureScrollContainer), y - top);
     }
@@ -121,7 +124,8 @@ void Form1::PictureMessages_MouseMove(int button, int /*shift*/, double x, doubl
 // release above the press row cancels the highlight and keeps the previous end line.
 void Form1::PictureMessages_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double y) {
     selectingFlag = false;
-    const std::optional<PageRow> row = rowAt(y, lineHeight, twips::top(PictureButtom), topLine);
+    const std::optional<PageRow> row =
+        rowAt(y, pageState_.lineHeight, twips::top(PictureButtom), pageState_.topLine);
     if (!row) return;
 
     const double height = row->top - twips::top(Shape1);
@@ -129,20 +133,20 @@ void Form1::PictureMessages_MouseUp(int /*button*/, int /*shift*/, double /*x*/,
         HideSelection();
         return;
     }
-    twips::setHeight(Shape1, std::max(height, static_cast<double>(lineHeight)));
-    pPic4LineNoEndSelect = std::max(row->line - 1, pPic4LineNoStartSelect);
+    twips::setHeight(Shape1, std::max(height, static_cast<double>(pageState_.lineHeight)));
+    pageState_.pPic4LineNoEndSelect = std::max(row->line - 1, pageState_.pPic4LineNoStartSelect);
 }
 
 // The marked row is the selection: Copy, Add Bookmark and the handout act on what the user sees.
 void Form1::MarkFirstRow() {
-    twips::setGeometry(Shape1, kHighlightLeft, 0, twips::left(PictureScrollContainer), lineHeight);
+    twips::setGeometry(Shape1, kHighlightLeft, 0, twips::left(PictureScrollContainer), pageState_.lineHeight);
     Shape1->show();
-    pPic4LineNoStartSelect = topLine;
-    pPic4LineNoEndSelect = topLine;
+    pageState_.pPic4LineNoStartSelect = pageState_.topLine;
+    pageState_.pPic4LineNoEndSelect = pageState_.topLine;
 }
 
 void Form1::ShowLineAtTop(int line) {
-    topLine = line;
+    pageState_.topLine = line;
     PictureMessages->Cls();
     DrawPage();
     MarkFirstRow();

@@ -77,10 +77,7 @@ void applySize(Form1& f, int k) {
     f.mSmallChecked = k == 0;
     f.mMediumChecked = k == 1;
     f.mLargeChecked = k == 2;
-    f.fontSize = kSizes[k].points;
-    f.PictureMessages->setFontSize(f.fontSize);
-    f.MeasureLines();
-    f.RedrawPageKeepingHit(); // the top line stays: the same line heads the page under the new measures
+    f.SetPageFontSize(kSizes[k].points);
 }
 
 // Puts the check mark beside label k, centred on the height of the first label.

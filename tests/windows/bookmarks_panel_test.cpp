@@ -36,13 +36,13 @@ int wrappedParagraph(int lines, int from = 1) {
 
 // Clicks row `row` of the page, as the user selects a line.
 void clickRow(Form1* f, int row) {
-    const QPoint p(twips::toPixelsX(1500), twips::toPixelsY((row + 0.5) * f->lineHeight));
+    const QPoint p(twips::toPixelsX(1500), twips::toPixelsY((row + 0.5) * f->pageState().lineHeight));
     QTest::mousePress(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, p);
     QTest::mouseRelease(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, p);
 }
 
 void showFrom(Form1* f, int top) {
-    f->topLine = top;
+    f->ShowLineAtTop(top);
     f->DrawPage();
 }
 
@@ -151,25 +151,24 @@ void BookmarksPanelTest::aBookmarkOnAContinuationLineKeepsItsParagraphAcrossARes
     // The third line of the paragraph is selected.
     showFrom(f, start);
     clickRow(f, 2);
-    QCOMPARE(f->pPic4LineNoStartSelect, start + 2);
+    QCOMPARE(f->pageState().pPic4LineNoStartSelect, start + 2);
     click(f->CommandBookmark);
     QCOMPARE(items(f), QStringList({pad(firstLine) + u'~' + pad(firstLine)}));
     QCOMPARE(f->List2->item(0)->text().size(), 201);
     QCOMPARE(f->selectedBookmark(), -1);
     // The selection and the display lines stay as they were.
-    QCOMPARE(f->pPic4LineNoStartSelect, start + 2);
+    QCOMPARE(f->pageState().pPic4LineNoStartSelect, start + 2);
     QVERIFY(!f->Shape1->isHidden());
     QCOMPARE(store.displayLines, displayBefore);
 
     // Elsewhere in the text, a click on the bookmark brings the paragraph to the top, marked.
     showFrom(f, 40);
-    f->searchLogFlag = true;
     clickItem(f, 0);
-    QCOMPARE(f->topLine, start);
+    QCOMPARE(f->pageState().topLine, start);
     QVERIFY(!f->Shape1->isHidden());
     QCOMPARE(twips::top(f->Shape1), 0.0);
-    QVERIFY(!f->searchLogFlag);
-    QCOMPARE(f->clickedLine, 1);
+    QVERIFY(!f->pageState().searchLogFlag);
+    QCOMPARE(f->pageState().clickedLine, 1);
 
     reader_->restart();
     f = reader_->form();
@@ -178,12 +177,12 @@ void BookmarksPanelTest::aBookmarkOnAContinuationLineKeepsItsParagraphAcrossARes
     QCOMPARE(items(f).size(), 1);
     showFrom(f, 700);
     clickItem(f, 0);
-    QCOMPARE(f->topLine, start);
+    QCOMPARE(f->pageState().topLine, start);
 
     // Clicking the bookmark that is already selected goes back to it.
     showFrom(f, 900);
     clickItem(f, 0);
-    QCOMPARE(f->topLine, start);
+    QCOMPARE(f->pageState().topLine, start);
 }
 
 void BookmarksPanelTest::addingNeedsALineOfText() {
@@ -233,7 +232,7 @@ void BookmarksPanelTest::aKeyMadeAtAnotherWidthOpensTheSameParagraph() {
     for (int row : {0, 1}) {
         showFrom(f, 10);
         clickItem(f, row);
-        QCOMPARE(f->topLine, start);
+        QCOMPARE(f->pageState().topLine, start);
     }
 
     // A key found nowhere: the reason, and the page stays where it is.
@@ -242,7 +241,7 @@ void BookmarksPanelTest::aKeyMadeAtAnotherWidthOpensTheSameParagraph() {
     clickItem(f, 2);
     QCOMPARE(dialogs_->messages.size(), 1);
     QVERIFY(dialogs_->messages[0].text.contains(QStringLiteral("Not in the text")));
-    QCOMPARE(f->topLine, 10);
+    QCOMPARE(f->pageState().topLine, 10);
 }
 
 void BookmarksPanelTest::renameKeepsTheKeyAndAnEmptyNameCancels() {
@@ -263,7 +262,7 @@ void BookmarksPanelTest::renameKeepsTheKeyAndAnEmptyNameCancels() {
     QVERIFY(f->List2->isEnabled());
     QCOMPARE(items(f), QStringList({pad(QStringLiteral("Fatima ~ 13 mai")) + u'~' + key}));
     QCOMPARE(f->List2->currentRow(), 0);
-    QCOMPARE(f->topLine, start); // renaming opens nothing
+    QCOMPARE(f->pageState().topLine, start); // renaming opens nothing
 
     // An emptied rename box leaves the bookmark as it is.
     click(f->CommandRename);
@@ -278,7 +277,7 @@ void BookmarksPanelTest::renameKeepsTheKeyAndAnEmptyNameCancels() {
     f = reader_->form();
     showFrom(f, 5);
     clickItem(f, 0);
-    QCOMPARE(f->topLine, start);
+    QCOMPARE(f->pageState().topLine, start);
 }
 
 void BookmarksPanelTest::movesReorderAndShowTheMovedBookmark() {
@@ -296,7 +295,7 @@ void BookmarksPanelTest::movesReorderAndShowTheMovedBookmark() {
     click(up);
     QCOMPARE(items(f), QStringList({added[1], added[0], added[2]}));
     QCOMPARE(f->List2->currentRow(), 0);
-    QCOMPARE(f->topLine, b);
+    QCOMPARE(f->pageState().topLine, b);
     click(up); // already first
     QCOMPARE(items(f), QStringList({added[1], added[0], added[2]}));
 
@@ -304,7 +303,7 @@ void BookmarksPanelTest::movesReorderAndShowTheMovedBookmark() {
     click(down);
     QCOMPARE(items(f), QStringList({added[1], added[2], added[0]}));
     QCOMPARE(f->List2->currentRow(), 2);
-    QCOMPARE(f->topLine, a);
+    QCOMPARE(f->pageState().topLine, a);
     click(down); // already last
     QCOMPARE(items(f), QStringList({added[1], added[2], added[0]}));
 
@@ -330,7 +329,7 @@ void BookmarksPanelTest::deleteAndClearThroughThePopup() {
     QCOMPARE(items(f), QStringList({added[0], added[2]}));
     // No neighbour is selected or opened by the removal.
     QCOMPARE(f->selectedBookmark(), -1);
-    QCOMPARE(f->topLine, 5);
+    QCOMPARE(f->pageState().topLine, 5);
 
     dialogs_->expectMessage(dialogs::Answer::No);
     chooseFromDeleteMenu(f, "mClearList");

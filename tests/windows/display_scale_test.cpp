@@ -278,14 +278,15 @@ void DisplayScaleTest::readerMovedToAFinerScreenDrawsCrispWithTheSameLines() {
     QCOMPARE(globals::windowBackgroundColour, menuBarColourAt(70, r1));
     QCOMPARE(globals::fieldColour, menuBarColourAt(60, r1));
 
-    f->topLine = 250;
+    f->ShowLineAtTop(250);
     f->DrawPage();
     QTest::mouseClick(f->PictureMessages, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(200, twips::toPixelsY(1.5 * f->lineHeight)));
+                      QPoint(200, twips::toPixelsY(1.5 * f->pageState().lineHeight)));
     QVERIFY(f->Shape1->isVisible());
     const QImage pageBefore = f->PictureMessages->image();
-    const int lineHeight = f->lineHeight, linesPerPage = f->linesPerPage, pageCount = f->pageCount;
-    const int trackLength = f->trackLength, count = messageStore().count;
+    const int lineHeight = f->pageState().lineHeight, linesPerPage = f->pageState().linesPerPage,
+              pageCount = f->pageState().pageCount;
+    const int trackLength = f->pageState().trackLength, count = messageStore().count;
     QMap<QWidget*, QRect> layout;
     for (QWidget* w : f->findChildren<QWidget*>())
         layout.insert(w, w->geometry());
@@ -308,12 +309,12 @@ void DisplayScaleTest::readerMovedToAFinerScreenDrawsCrispWithTheSameLines() {
     // The same layout in logical pixels, the same measures, the same page and its selection.
     for (auto it = layout.cbegin(); it != layout.cend(); ++it)
         QVERIFY2(it.key()->geometry() == it.value(), qPrintable(it.key()->objectName()));
-    QCOMPARE(f->lineHeight, lineHeight);
-    QCOMPARE(f->linesPerPage, linesPerPage);
-    QCOMPARE(f->pageCount, pageCount);
-    QCOMPARE(f->trackLength, trackLength);
+    QCOMPARE(f->pageState().lineHeight, lineHeight);
+    QCOMPARE(f->pageState().linesPerPage, linesPerPage);
+    QCOMPARE(f->pageState().pageCount, pageCount);
+    QCOMPARE(f->pageState().trackLength, trackLength);
     QCOMPARE(messageStore().count, count);
-    QCOMPARE(f->topLine, 250);
+    QCOMPARE(f->pageState().topLine, 250);
     QVERIFY(f->Shape1->isVisible());
     const QImage pageAfter = f->PictureMessages->image();
     const int textWidth = static_cast<int>(f->textAreaWidth() / 15);

@@ -56,13 +56,13 @@ QByteArray bytesOf(const QString& path) {
 }
 
 QPoint at(const Form1* f, int row, double x = 1500, double within = 0.5) {
-    return {twips::toPixelsX(x), twips::toPixelsY((row + within) * f->lineHeight)};
+    return {twips::toPixelsX(x), twips::toPixelsY((row + within) * f->pageState().lineHeight)};
 }
 
 // Selects display lines first..last with the mouse: the page shows them from its top row, a press on
 // the first, a drag down, a release on the row after the last.
 void selectLines(Form1* f, int first, int last) {
-    f->topLine = first;
+    f->ShowLineAtTop(first);
     f->DrawPage();
     QWidget* page = f->PictureMessages;
     QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, at(f, 0, 900));
@@ -259,8 +259,8 @@ void ExportHandoutTest::aSelectedMessageBecomesAHandoutSavedUnderItsDate() {
     palette.setColor(QPalette::Text, QColor(0x20, 0x60, 0x30));
     f->Text2->setPalette(palette);
     selectLines(f, m.first, m.last);
-    QCOMPARE(f->pPic4LineNoStartSelect, m.first);
-    QCOMPARE(f->pPic4LineNoEndSelect, m.last);
+    QCOMPARE(f->pageState().pPic4LineNoStartSelect, m.first);
+    QCOMPARE(f->pageState().pPic4LineNoEndSelect, m.last);
     QVERIFY(!f->ImageHandout->isHidden());
     QCOMPARE(f->ImageHandout->toolTip(), QStringLiteral("Create Handout - must select One Complete Message"));
     QTest::mouseClick(f->ImageHandout, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
@@ -271,7 +271,7 @@ void ExportHandoutTest::aSelectedMessageBecomesAHandoutSavedUnderItsDate() {
     QVERIFY(!clipboard::hasText());
     // Printed in the page's font at its size, in Text2's colour.
     QCOMPARE(w->PictureExportMessage->drawFont().family(), f->PictureMessages->drawFont().family());
-    QCOMPARE(w->PictureExportMessage->fontSize(), double(f->fontSize));
+    QCOMPARE(w->PictureExportMessage->fontSize(), double(f->pageState().fontSize));
     QCOMPARE(w->PictureExportMessage->foreColor(), QColor(0x20, 0x60, 0x30));
     // The reader's own small picture heads the handout.
     QCOMPARE(w->PictureExportMessage->image().copy(QRect(twips::toPixels(200, 100), QSize(20, 20))),
@@ -305,8 +305,8 @@ void ExportHandoutTest::aMessageEndingInAShortPieceBecomesAHandout() {
     QVERIFY2(!last.isEmpty() && last.size() <= 4, qPrintable(last));
 
     selectLines(f, m.first, m.last);
-    QCOMPARE(f->pPic4LineNoStartSelect, m.first);
-    QCOMPARE(f->pPic4LineNoEndSelect, m.last);
+    QCOMPARE(f->pageState().pPic4LineNoStartSelect, m.first);
+    QCOMPARE(f->pageState().pPic4LineNoEndSelect, m.last);
     QTest::mouseClick(f->ImageHandout, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QCOMPARE(boxes_->messages.size(), 0);
     Form8* w = handout::handoutWindow();

@@ -103,9 +103,9 @@ void addBookmarkAtTop(Form1* f) {
     int first = 1;
     while (first < store.count && store.paragraphs.at(first).isEmpty())
         ++first;
-    f->topLine = first;
+    f->ShowLineAtTop(first);
     f->DrawPage();
-    const QPoint p(twips::toPixelsX(1500), twips::toPixelsY(0.5 * f->lineHeight));
+    const QPoint p(twips::toPixelsX(1500), twips::toPixelsY(0.5 * f->pageState().lineHeight));
     QTest::mousePress(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, p);
     QTest::mouseRelease(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, p);
     click(f->CommandBookmark);
@@ -213,7 +213,7 @@ void FileFaultsTest::aReadOnlyFolderLosesNothingAndSaysWhatWasNotSaved() {
     });
     f = reader_->form();
     QCOMPARE(f->List2->count(), 1);
-    QCOMPARE(f->fontSize, 13);
+    QCOMPARE(f->pageState().fontSize, 13);
     // A bookmark added and a line typed into the history: both are to be saved at the close.
     addBookmarkAtTop(f);
     typeInto(f->Text2, QStringLiteral("amour"));
@@ -228,7 +228,7 @@ void FileFaultsTest::aReadOnlyFolderLosesNothingAndSaysWhatWasNotSaved() {
 
         // A text size applies at once; that the setting is not kept goes without a word.
         chooseSize(f, 2);
-        QCOMPARE(f->fontSize, 14);
+        QCOMPARE(f->pageState().fontSize, 14);
         QCOMPARE(boxes_->messages.size(), 0);
 
         // An export names the file and the reason, and nothing is opened.

@@ -389,26 +389,27 @@ void MenuTextSizeTest::theTextSizePanelOpensBesideTheViewMenusFirstRow() {
 void MenuTextSizeTest::aSizeAppliesAtOnceAndIsRememberedForTheNextStart() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    f->topLine = 300;
+    f->ShowLineAtTop(300);
     f->DrawPage();
     struct Step {
         int label;
         int points;
     };
-    int lastLineHeight = f->lineHeight;
-    int lastLinesPerPage = f->linesPerPage;
+    int lastLineHeight = f->pageState().lineHeight;
+    int lastLinesPerPage = f->pageState().linesPerPage;
     int lastPoints = 12;
     for (Step s : {Step{2, 14}, Step{1, 13}, Step{0, 12}, Step{2, 14}}) {
         chooseSize(f, s.label);
-        QCOMPARE(f->fontSize, s.points);
+        QCOMPARE(f->pageState().fontSize, s.points);
         QCOMPARE(f->PictureMessages->fontSize(), double(s.points));
-        QCOMPARE(f->topLine, 300);
+        QCOMPARE(f->pageState().topLine, 300);
         // Larger text: taller lines, fewer of them on the page; and the other way round.
-        QVERIFY(f->lineHeight != lastLineHeight);
-        QCOMPARE(f->lineHeight > lastLineHeight, s.points > lastPoints);
-        QCOMPARE(f->linesPerPage<lastLinesPerPage, s.points> lastPoints);
+        QVERIFY(f->pageState().lineHeight != lastLineHeight);
+        QCOMPARE(f->pageState().lineHeight > lastLineHeight, s.points > lastPoints);
+        QCOMPARE(f->pageState().linesPerPage<lastLinesPerPage, s.points> lastPoints);
         QCOMPARE(twips::top(f->PictureScroll[2]),
-                 f->trackTop + (double(f->trackLength) / f->pageCount) * (300.0 / f->linesPerPage));
+                 f->pageState().trackTop + (double(f->pageState().trackLength) / f->pageState().pageCount) *
+                                               (300.0 / f->pageState().linesPerPage));
         QCOMPARE(QList<bool>({f->mSmallChecked, f->mMediumChecked, f->mLargeChecked}),
                  QList<bool>({s.label == 0, s.label == 1, s.label == 2}));
         QCOMPARE(twips::top(f->Image3[0]), markerTopFor(f, s.label));
@@ -417,15 +418,15 @@ void MenuTextSizeTest::aSizeAppliesAtOnceAndIsRememberedForTheNextStart() {
         QVERIFY(f->Picture5->isHidden());
         QVERIFY(f->Picture7->isHidden());
         QVERIFY(!f->Picture4->isHidden());
-        lastLineHeight = f->lineHeight;
-        lastLinesPerPage = f->linesPerPage;
+        lastLineHeight = f->pageState().lineHeight;
+        lastLinesPerPage = f->pageState().linesPerPage;
         lastPoints = s.points;
     }
 
     reader.restart();
     f = reader.form();
-    QCOMPARE(f->fontSize, 14);
-    QCOMPARE(f->lineHeight, lastLineHeight);
+    QCOMPARE(f->pageState().fontSize, 14);
+    QCOMPARE(f->pageState().lineHeight, lastLineHeight);
     QVERIFY(f->mLargeChecked && !f->mSmallChecked);
     QCOMPARE(twips::top(f->Image3[0]), markerTopFor(f, 2));
 }
@@ -464,7 +465,7 @@ void MenuTextSizeTest::theSavedSizeCountsOnlyWhenItMatchesExactly() {
     QVERIFY(Moduleini::WriteIni(iniPath(), QStringLiteral("Settings"), QStringLiteral("TxtSze"), saved));
     reader.restart();
     Form1* f = reader.form();
-    QCOMPARE(f->fontSize, points);
+    QCOMPARE(f->pageState().fontSize, points);
     QCOMPARE(f->PictureMessages->fontSize(), double(points));
     QCOMPARE(twips::top(f->Image3[0]), markerTopFor(f, row));
     QCOMPARE(QList<bool>({f->mSmallChecked, f->mMediumChecked, f->mLargeChecked}),
@@ -513,7 +514,7 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
         QVERIFY2(f->Picture5->isHidden() == c.closes, qPrintable(what));
         QCOMPARE(f->openMenu, c.closes ? 999 : c.title);
         QVERIFY2(f->PictureMessages->image() == page, qPrintable(what));
-        QCOMPARE(f->fontSize, 12);
+        QCOMPARE(f->pageState().fontSize, 12);
         hover(f->PictureTitle, QPoint(4, 4));
     }
     closeCommandWindows();
@@ -530,14 +531,14 @@ void MenuTextSizeTest::copyKeepsTheSelectionAndCopiesIt() {
     Form1* f = reader.form();
     clipboard::clear();
     // The page's first row, highlighted as a selection leaves it.
-    twips::setGeometry(f->Shape1, 100, 0, f->rightLimit - 100, f->lineHeight);
+    twips::setGeometry(f->Shape1, 100, 0, f->pageState().rightLimit - 100, f->pageState().lineHeight);
     f->Shape1->show();
     openMenu(f, kFile);
     clickRow(f, 0);
     QVERIFY(!f->Shape1->isHidden());
     QVERIFY(f->Picture4->isHidden());
-    QVERIFY(!vbmath::trimSpaces(messageStore().line(f->topLine)).isEmpty());
-    QVERIFY(clipboard::text().contains(vbmath::trimSpaces(messageStore().line(f->topLine))));
+    QVERIFY(!vbmath::trimSpaces(messageStore().line(f->pageState().topLine)).isEmpty());
+    QVERIFY(clipboard::text().contains(vbmath::trimSpaces(messageStore().line(f->pageState().topLine))));
     QCOMPARE(dialogs.unexpected, 0);
 }
 
@@ -562,7 +563,7 @@ void MenuTextSizeTest::hideShowPictureTwiceGivesThePageBack() {
     clickRow(f, 1);
     QVERIFY(!f->PictureMessages->hasPicture());
     QVERIFY(f->PictureMessages->image() != first);
-    QCOMPARE(f->topLine, 1);
+    QCOMPARE(f->pageState().topLine, 1);
     openMenu(f, kView);
     clickRow(f, 1);
     QVERIFY(f->PictureMessages->hasPicture());

@@ -65,32 +65,32 @@ void PageKeysTest::clickingThePageGivesItTheKeyboard() {
 void PageKeysTest::keysMoveThePage() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    const int perPage = f->linesPerPage;
+    const int perPage = f->pageState().linesPerPage;
     QVERIFY(perPage > 5);
     key(f, Qt::Key_Down);
     key(f, Qt::Key_Down);
-    QCOMPARE(f->topLine, 3);
+    QCOMPARE(f->pageState().topLine, 3);
     key(f, Qt::Key_Up);
-    QCOMPARE(f->topLine, 2);
+    QCOMPARE(f->pageState().topLine, 2);
     // A page step keeps the last line of one page as the first of the next, as the track does.
     key(f, Qt::Key_PageDown);
-    QCOMPARE(f->topLine, 2 + perPage);
+    QCOMPARE(f->pageState().topLine, 2 + perPage);
     key(f, Qt::Key_PageUp);
-    QCOMPARE(f->topLine, 2);
+    QCOMPARE(f->pageState().topLine, 2);
     key(f, Qt::Key_PageUp);
-    QCOMPARE(f->topLine, 1);
+    QCOMPARE(f->pageState().topLine, 1);
     key(f, Qt::Key_Up);
-    QCOMPARE(f->topLine, 1);
+    QCOMPARE(f->pageState().topLine, 1);
     key(f, Qt::Key_End);
-    QCOMPARE(f->topLine, messageStore().count);
-    QVERIFY(f->endShown);
+    QCOMPARE(f->pageState().topLine, messageStore().count);
+    QVERIFY(f->pageState().endShown);
     key(f, Qt::Key_PageDown); // the end is on the page: nothing further
     key(f, Qt::Key_Down);
-    QCOMPARE(f->topLine, messageStore().count);
+    QCOMPARE(f->pageState().topLine, messageStore().count);
     key(f, Qt::Key_Home, Qt::ControlModifier);
-    QCOMPARE(f->topLine, 1);
+    QCOMPARE(f->pageState().topLine, 1);
     key(f, Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(f->topLine, messageStore().count);
+    QCOMPARE(f->pageState().topLine, messageStore().count);
 }
 
 void PageKeysTest::theWheelScrollsByTheDesktopsStep() {
@@ -99,45 +99,45 @@ void PageKeysTest::theWheelScrollsByTheDesktopsStep() {
     const int step = QApplication::styleHints()->wheelScrollLines();
     QVERIFY(step > 0);
     wheel(f->PictureMessages, -120); // one notch towards the user: down the text
-    QCOMPARE(f->topLine, 1 + step);
+    QCOMPARE(f->pageState().topLine, 1 + step);
     wheel(f->PictureMessages, -120);
     wheel(f->PictureMessages, 120);
-    QCOMPARE(f->topLine, 1 + step);
+    QCOMPARE(f->pageState().topLine, 1 + step);
     // A high-resolution wheel or a touchpad turns by parts of a notch; they add up.
     for (int i = 0; i < 4; ++i)
         wheel(f->PictureMessages, -30);
-    QCOMPARE(f->topLine, 1 + 2 * step);
+    QCOMPARE(f->pageState().topLine, 1 + 2 * step);
     wheel(f->PictureMessages, 120 * 50);
-    QCOMPARE(f->topLine, 1);
+    QCOMPARE(f->pageState().topLine, 1);
     // Over the scroll bar too.
     wheel(f->PictureScrollContainer, -120);
-    QCOMPARE(f->topLine, 1 + step);
+    QCOMPARE(f->pageState().topLine, 1 + step);
 }
 
 void PageKeysTest::ctrlWheelAndZoomKeysStepThroughTheSizes() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    QCOMPARE(f->fontSize, 12);
+    QCOMPARE(f->pageState().fontSize, 12);
     const int top = 40;
-    f->topLine = top;
+    f->ShowLineAtTop(top);
     f->DrawPage();
     wheel(f->PictureMessages, 120, Qt::ControlModifier);
-    QCOMPARE(f->fontSize, 13);
+    QCOMPARE(f->pageState().fontSize, 13);
     QVERIFY(f->mMediumChecked);
-    QCOMPARE(f->topLine, top);
+    QCOMPARE(f->pageState().topLine, top);
     QVERIFY(iniText(reader).contains(QStringLiteral("TxtSze=Medium")));
     key(f, Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(f->fontSize, 14);
+    QCOMPARE(f->pageState().fontSize, 14);
     key(f, Qt::Key_Plus, Qt::ControlModifier); // Large is the largest
-    QCOMPARE(f->fontSize, 14);
+    QCOMPARE(f->pageState().fontSize, 14);
     QVERIFY(iniText(reader).contains(QStringLiteral("TxtSze=Large")));
     key(f, Qt::Key_Minus, Qt::ControlModifier);
-    QCOMPARE(f->fontSize, 13);
+    QCOMPARE(f->pageState().fontSize, 13);
     wheel(f->PictureMessages, -120, Qt::ControlModifier);
     wheel(f->PictureMessages, -120, Qt::ControlModifier);
-    QCOMPARE(f->fontSize, 12);
+    QCOMPARE(f->pageState().fontSize, 12);
     QVERIFY(iniText(reader).contains(QStringLiteral("TxtSze=Small")));
-    QCOMPARE(f->topLine, top);
+    QCOMPARE(f->pageState().topLine, top);
     // The check mark follows, as when the size is chosen on the panel.
     QCOMPARE(twips::top(f->Image3[0]),
              twips::top(f->Label8[0]) + twips::height(f->Label8[0]) / 2 - twips::height(f->Image3[0]) / 2);
@@ -149,7 +149,7 @@ void PageKeysTest::ctrlCCopiesAndCtrlFGoesToTheSearchBox() {
     f->show();
     f->activateWindow();
     QTest::mouseClick(f->PictureMessages, Qt::LeftButton, {},
-                      QPoint(200, twips::toPixelsY(f->lineHeight) / 2));
+                      QPoint(200, twips::toPixelsY(f->pageState().lineHeight) / 2));
     clipboard::clear();
     key(f, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard::text(), messageStore().line(1).trimmed());
@@ -164,7 +164,7 @@ void PageKeysTest::aScreenReaderReadsThePageAndTheMenus() {
     QVERIFY(window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Messages de Kestrava"));
 
-    f->topLine = 5;
+    f->ShowLineAtTop(5);
     f->DrawPage();
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(f->PictureMessages);
     QVERIFY(page);
@@ -172,9 +172,9 @@ void PageKeysTest::aScreenReaderReadsThePageAndTheMenus() {
     QVERIFY(text);
     const QString all = text->text(0, text->characterCount());
     const QStringList rows = all.split(u'\n');
-    QCOMPARE(rows.size(), f->linesPerPage + 1);
+    QCOMPARE(rows.size(), f->pageState().linesPerPage + 1);
     QCOMPARE(rows.first(), messageStore().line(5).trimmed());
-    QCOMPARE(rows.last(), messageStore().line(5 + f->linesPerPage).trimmed());
+    QCOMPARE(rows.last(), messageStore().line(5 + f->pageState().linesPerPage).trimmed());
     QVERIFY(!all.contains(QChar(0)));
 
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f->PictureMenu);

@@ -75,15 +75,16 @@ int inkOfText(const QString& text, int points, bool bold) {
 void PageTest::thumbFollowsTheTopLine() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    QCOMPARE(f->topLine, 1);
-    QVERIFY(f->lineHeight > 0);
-    QVERIFY(f->linesPerPage > 5);
-    QCOMPARE(f->pageCount, qRound(double(messageStore().count) / f->linesPerPage));
+    QCOMPARE(f->pageState().topLine, 1);
+    QVERIFY(f->pageState().lineHeight > 0);
+    QVERIFY(f->pageState().linesPerPage > 5);
+    QCOMPARE(f->pageState().pageCount, qRound(double(messageStore().count) / f->pageState().linesPerPage));
     for (int top : {1, 200, 1000}) {
-        f->topLine = top;
+        f->ShowLineAtTop(top);
         f->DrawPage();
         const double expected =
-            f->trackTop + (double(f->trackLength) / f->pageCount) * (double(top) / f->linesPerPage);
+            f->pageState().trackTop + (double(f->pageState().trackLength) / f->pageState().pageCount) *
+                                          (double(top) / f->pageState().linesPerPage);
         QCOMPARE(twips::top(f->PictureScroll[2]), expected);
     }
 }
@@ -94,34 +95,34 @@ void PageTest::topLineOutOfRangeIsClampedAndDrawn() {
     ReaderFixture reader;
     Form1* f = reader.form();
     const auto pageAt = [f](int line) {
-        f->topLine = line;
+        f->ShowLineAtTop(line);
         f->DrawPage();
         return QImage(f->PictureMessages->image());
     };
     const QImage middle = pageAt(300);
 
     const QImage belowOne = pageAt(0);
-    QCOMPARE(f->topLine, 1);
-    QCOMPARE(twips::top(f->PictureScroll[2]), f->trackTop);
+    QCOMPARE(f->pageState().topLine, 1);
+    QCOMPARE(twips::top(f->PictureScroll[2]), f->pageState().trackTop);
     QVERIFY(belowOne != middle);
     QCOMPARE(belowOne, pageAt(1));
 
     pageAt(300);
     const QImage pastEnd = pageAt(messageStore().count + 5);
-    QCOMPARE(f->topLine, messageStore().count);
+    QCOMPARE(f->pageState().topLine, messageStore().count);
     QCOMPARE(twips::top(f->PictureScroll[2]), f->thumbLowest());
-    QVERIFY(f->endShown);
+    QVERIFY(f->pageState().endShown);
     QCOMPARE(pastEnd, pageAt(messageStore().count));
 }
 
 void PageTest::lastLineShowsTheClosingDecoration() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    f->topLine = messageStore().count;
+    f->ShowLineAtTop(messageStore().count);
     f->DrawPage();
-    QVERIFY(f->endShown);
+    QVERIFY(f->pageState().endShown);
     // The two closing rules lie 100 and 220 twips below the top of the row after the last line.
-    const double y = f->lineHeight;
+    const double y = f->pageState().lineHeight;
     QCOMPARE(f->PictureMessages->Point(1000, y + 100), QColor(0xC7, 0xC4, 0xEE));
     QCOMPARE(f->PictureMessages->Point(1000, y + 220), QColor(0xC7, 0xC4, 0xEE));
     QVERIFY(f->PictureMessages->Point(1000, y + 160) != QColor(0xC7, 0xC4, 0xEE));
@@ -132,28 +133,28 @@ void PageTest::lastLineShowsTheClosingDecoration() {
     QCOMPARE(f->PictureMessages->Point(left + twips::fromPixelsX(inPicture.x()),
                                        y + 720 + twips::fromPixelsY(inPicture.y())),
              closing.pixelColor(inPicture));
-    QCOMPARE(f->PictureMessages->fontSize(), double(f->fontSize));
+    QCOMPARE(f->PictureMessages->fontSize(), double(f->pageState().fontSize));
 
     // One line earlier the end is still shown; a page that stops short of it is not.
-    f->topLine = messageStore().count - f->linesPerPage;
+    f->ShowLineAtTop(messageStore().count - f->pageState().linesPerPage);
     f->DrawPage();
-    QVERIFY(f->endShown);
-    f->topLine = messageStore().count - f->linesPerPage - 1;
+    QVERIFY(f->pageState().endShown);
+    f->ShowLineAtTop(messageStore().count - f->pageState().linesPerPage - 1);
     f->DrawPage();
-    QVERIFY(!f->endShown);
+    QVERIFY(!f->pageState().endShown);
 }
 
 void PageTest::backgroundPictureGoesOnlyWhenThePageReachesTheEnd() {
     ReaderFixture reader;
     Form1* f = reader.form();
     const int count = messageStore().count;
-    f->topLine = count - f->linesPerPage;
+    f->ShowLineAtTop(count - f->pageState().linesPerPage);
     f->DrawPage();
     QVERIFY(f->PictureMessages->hasPicture());
-    f->topLine = count - f->linesPerPage + 1;
+    f->ShowLineAtTop(count - f->pageState().linesPerPage + 1);
     f->DrawPage();
     QVERIFY(!f->PictureMessages->hasPicture());
-    f->topLine = 1;
+    f->ShowLineAtTop(1);
     f->DrawPage();
     QVERIFY(!f->PictureMessages->hasPicture()); // stays off until the next resize
     f->resize(f->width() + 20, f->height());
@@ -165,11 +166,11 @@ void PageTest::blankLinesAreDrawnAsSeparators() {
     Form1* f = reader.form();
     // Line 2 of the text is the blank line after "1984": its rule lies 150 twips above row 3's top.
     QVERIFY(messageStore().line(2).isEmpty());
-    f->topLine = 1;
+    f->ShowLineAtTop(1);
     f->DrawPage();
-    QCOMPARE(f->PictureMessages->Point(2000, 2 * f->lineHeight - 150), QColor(0xC7, 0xC4, 0xEE));
-    QVERIFY(f->PictureMessages->Point(2000, 1 * f->lineHeight - 150) != QColor(0xC7, 0xC4, 0xEE));
-    QCOMPARE(f->rightLimit, int(f->textAreaWidth() - 300));
+    QCOMPARE(f->PictureMessages->Point(2000, 2 * f->pageState().lineHeight - 150), QColor(0xC7, 0xC4, 0xEE));
+    QVERIFY(f->PictureMessages->Point(2000, 1 * f->pageState().lineHeight - 150) != QColor(0xC7, 0xC4, 0xEE));
+    QCOMPARE(f->pageState().rightLimit, int(f->textAreaWidth() - 300));
 }
 
 // Each drawing starts again from the background: the page for one top line is the same whichever page
@@ -178,16 +179,16 @@ void PageTest::aPageLeavesNothingOfThePageBefore() {
     ReaderFixture reader;
     Form1* f = reader.form();
     const auto pageAfter = [f](int before) {
-        f->topLine = before;
+        f->ShowLineAtTop(before);
         f->DrawPage();
-        f->topLine = 300;
+        f->ShowLineAtTop(300);
         f->DrawPage();
         return f->PictureMessages->image().copy();
     };
     const QImage afterStart = pageAfter(1);
     const QImage afterLater = pageAfter(600);
     QVERIFY(afterStart == afterLater);
-    f->topLine = 1;
+    f->ShowLineAtTop(1);
     f->DrawPage();
     QVERIFY(f->PictureMessages->image() != afterStart); // the comparison can tell two pages apart
 }
@@ -195,24 +196,26 @@ void PageTest::aPageLeavesNothingOfThePageBefore() {
 void PageTest::resizingKeepsTheTopLineAndRelaysOut() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    f->topLine = 250;
+    f->ShowLineAtTop(250);
     f->DrawPage();
-    const int linesBefore = f->linesPerPage;
+    const int linesBefore = f->pageState().linesPerPage;
     f->resize(f->width() + 150, f->height() + 150);
-    QTRY_VERIFY(f->linesPerPage > linesBefore);
-    QCOMPARE(f->topLine, 250);
+    QTRY_VERIFY(f->pageState().linesPerPage > linesBefore);
+    QCOMPARE(f->pageState().topLine, 250);
     QCOMPARE(twips::left(f->PictureFinfBookmark),
              twips::clientWidth(f) - twips::width(f->PictureFinfBookmark));
     QCOMPARE(twips::left(f->PictureScrollContainer) + twips::width(f->PictureScrollContainer),
              twips::left(f->PictureFinfBookmark));
-    const double expected = f->trackTop + (double(f->trackLength) / f->pageCount) * (250.0 / f->linesPerPage);
+    const double expected =
+        f->pageState().trackTop + (double(f->pageState().trackLength) / f->pageState().pageCount) *
+                                      (250.0 / f->pageState().linesPerPage);
     QCOMPARE(twips::top(f->PictureScroll[2]), expected);
 }
 
 void PageTest::aWindowResizedTooSmallForItsPanelsRecovers() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    f->topLine = 400;
+    f->ShowLineAtTop(400);
     f->DrawPage();
     const QSize normal = f->size();
     f->resize(60, 40);
@@ -220,9 +223,11 @@ void PageTest::aWindowResizedTooSmallForItsPanelsRecovers() {
     QVERIFY(f->PictureMessages->isVisible()); // the page and the scroll bar are shown in any case
     QVERIFY(f->PictureScrollContainer->isVisible());
     f->resize(normal);
-    QTRY_VERIFY(f->linesPerPage > 5);
-    QCOMPARE(f->topLine, 400);
-    const double expected = f->trackTop + (double(f->trackLength) / f->pageCount) * (400.0 / f->linesPerPage);
+    QTRY_VERIFY(f->pageState().linesPerPage > 5);
+    QCOMPARE(f->pageState().topLine, 400);
+    const double expected =
+        f->pageState().trackTop + (double(f->pageState().trackLength) / f->pageState().pageCount) *
+                                      (400.0 / f->pageState().linesPerPage);
     QCOMPARE(twips::top(f->PictureScroll[2]), expected);
 }
 
@@ -316,16 +321,16 @@ void PageTest::badSettingsFilesOpenASaneWindow() {
     const QRect area = f->screen()->availableGeometry();
     QVERIFY(f->frameGeometry().width() <= qMax(area.width(), twips::toPixelsX(7000)));
     QVERIFY(area.intersects(f->frameGeometry()));
-    QVERIFY(f->linesPerPage > 0);
+    QVERIFY(f->pageState().linesPerPage > 0);
 }
 
 // "1984", the first line, prints bold; the NUL that ends the text draws nothing after the last line.
 void PageTest::yearLinesAreBoldAndTheEndOfTheTextHasNoBox() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    f->topLine = 1;
+    f->ShowLineAtTop(1);
     f->DrawPage();
-    const int rowPx = twips::toPixelsY(f->lineHeight);
+    const int rowPx = twips::toPixelsY(f->pageState().lineHeight);
     const QImage page = f->PictureMessages->image();
     const int yearInk = inkIn(page, QRect(0, 0, 200, rowPx));
     const int regular = inkOfText(QStringLiteral("1984"), 12, false);
@@ -335,7 +340,7 @@ void PageTest::yearLinesAreBoldAndTheEndOfTheTextHasNoBox() {
 
     const MessageStore& store = messageStore();
     QVERIFY(store.line(store.count).endsWith(QChar(0)));
-    f->topLine = store.count;
+    f->ShowLineAtTop(store.count);
     f->DrawPage();
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSizeF(12);
@@ -352,10 +357,10 @@ void PageTest::yearLinesAreBoldAndTheEndOfTheTextHasNoBox() {
 void PageTest::theClosingLineIsDrawnCentredUnderThePicture() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    f->topLine = messageStore().count;
+    f->ShowLineAtTop(messageStore().count);
     f->DrawPage();
     const double pictureHeight = twips::fromPixelsY(f->Picture1->picture().height());
-    const double textTop = f->lineHeight + 720 + pictureHeight + 100;
+    const double textTop = f->pageState().lineHeight + 720 + pictureHeight + 100;
     const QRect band(0, twips::toPixelsY(textTop), twips::toPixelsX(f->textAreaWidth()), 24);
     const auto [left, right] = inkColumns(f->PictureMessages->image(), band);
     QVERIFY2(left > 0, "the closing line is not drawn");
@@ -393,9 +398,10 @@ void PageTest::theTrackLengthFollowsTheDesignGeometry() {
     const double clientHeight = f->height() * 15.0;
     const double pageTop = 375 + 75 + 648 + 175; // menu bar, gap, title, gap
     const double containerHeight = clientHeight - pageTop - 300 - 100;
-    QVERIFY2(qAbs(f->trackLength - (containerHeight - 718)) <= 15,
-             qPrintable(QStringLiteral("%1 against %2").arg(f->trackLength).arg(containerHeight - 718)));
-    QCOMPARE(f->trackTop, 280.0);
+    QVERIFY2(qAbs(f->pageState().trackLength - (containerHeight - 718)) <= 15,
+             qPrintable(
+                 QStringLiteral("%1 against %2").arg(f->pageState().trackLength).arg(containerHeight - 718)));
+    QCOMPARE(f->pageState().trackTop, 280.0);
 }
 
 QTEST_MAIN(PageTest)

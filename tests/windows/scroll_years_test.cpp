@@ -20,13 +20,14 @@
 namespace {
 
 void showFrom(Form1* f, int line) {
-    f->topLine = line;
+    f->ShowLineAtTop(line);
     f->DrawPage();
 }
 
 // Where the thumb belongs for a top line, from the reader's current measures.
 double thumbFor(const Form1* f, int line) {
-    return f->trackTop + (double(f->trackLength) / f->pageCount) * (double(line) / f->linesPerPage);
+    return f->pageState().trackTop + (double(f->pageState().trackLength) / f->pageState().pageCount) *
+                                         (double(line) / f->pageState().linesPerPage);
 }
 
 // What the page shows when drawn afresh from its current top line.
@@ -115,22 +116,22 @@ void ScrollYearsTest::holdingAnArrowScrollsLineByLineUntilAnyPictureIsReleased()
     Form1* f = reader.form();
     ImageControl* down = f->PictureScroll[3];
     for (int releasedOn : {3, 2, 1}) {
-        const int start = f->topLine;
+        const int start = f->pageState().topLine;
         QTest::mousePress(down, Qt::LeftButton);
-        QCOMPARE(f->topLine, start + 1); // the first line at once
+        QCOMPARE(f->pageState().topLine, start + 1); // the first line at once
         // While held the track is flat, in the field colour.
         QVERIFY(!f->CommandScroll->hasPicture());
         QCOMPARE(f->CommandScroll->image().pixelColor(8, 20), globals::fieldColour);
         QTest::qWait(300);
         // The release reaches the picture that was pressed, wherever the mouse is; any of the three ends it.
         QTest::mouseRelease(f->PictureScroll[releasedOn], Qt::LeftButton);
-        const int reached = f->topLine;
+        const int reached = f->pageState().topLine;
         // About one line every 50 ms: more than a couple, never more than one a tick.
         QVERIFY2(reached - start >= 3 && reached - start <= 7, qPrintable(QString::number(reached - start)));
         QVERIFY(f->CommandScroll->hasPicture());
         QCOMPARE(f->CommandScroll->image().pixelColor(0, 20), kEdgeShade);
         QTest::qWait(150);
-        QCOMPARE(f->topLine, reached);
+        QCOMPARE(f->pageState().topLine, reached);
         QCOMPARE(twips::top(f->PictureScroll[2]), thumbFor(f, reached));
         const QImage shown = f->PictureMessages->image();
         QCOMPARE(shown, freshPage(f));
@@ -145,18 +146,18 @@ void ScrollYearsTest::holdingTheDownArrowAtTheEndStopsOnTheLastLine() {
     QTest::mousePress(f->PictureScroll[3], Qt::LeftButton);
     QTest::qWait(450);
     QTest::mouseRelease(f->PictureScroll[3], Qt::LeftButton);
-    QCOMPARE(f->topLine, count);
+    QCOMPARE(f->pageState().topLine, count);
     QCOMPARE(twips::top(f->PictureScroll[2]), f->thumbLowest());
     // The page shows the last line with the closing decoration, as a fresh draw from there does.
     const QImage shown = f->PictureMessages->image();
     QCOMPARE(shown, freshPage(f));
-    QVERIFY(f->endShown);
+    QVERIFY(f->pageState().endShown);
 
     // The arrows work from there.
     ImageControl* up = f->PictureScroll[1];
     QTest::mousePress(up, Qt::LeftButton, {}, up->rect().center());
     QTest::mouseRelease(up, Qt::LeftButton, {}, up->rect().center());
-    QCOMPARE(f->topLine, messageStore().count - 1);
+    QCOMPARE(f->pageState().topLine, messageStore().count - 1);
     const QImage afterArrow = f->PictureMessages->image();
     QCOMPARE(afterArrow, freshPage(f));
 }
@@ -172,9 +173,9 @@ void ScrollYearsTest::aReleaseThatGoesElsewhereStillStopsTheRepeat() {
     // The release is delivered to another window; the arrow never hears of it.
     QTest::mouseRelease(&other, Qt::LeftButton);
     QTest::qWait(120);
-    const int stopped = f->topLine;
+    const int stopped = f->pageState().topLine;
     QTest::qWait(250);
-    QCOMPARE(f->topLine, stopped);
+    QCOMPARE(f->pageState().topLine, stopped);
     QVERIFY(!f->arrowRepeatFlag);
 }
 
@@ -185,8 +186,8 @@ void ScrollYearsTest::theUpArrowAtTheTopKeepsLineOne() {
     QTest::mousePress(f->PictureScroll[1], Qt::LeftButton);
     QTest::qWait(120);
     QTest::mouseRelease(f->PictureScroll[1], Qt::LeftButton);
-    QCOMPARE(f->topLine, 1);
-    QCOMPARE(twips::top(f->PictureScroll[2]), f->trackTop);
+    QCOMPARE(f->pageState().topLine, 1);
+    QCOMPARE(twips::top(f->PictureScroll[2]), f->pageState().trackTop);
     QCOMPARE(f->PictureMessages->image(), before);
 }
 
@@ -198,15 +199,15 @@ void ScrollYearsTest::draggingTheThumbPastTheBottomShowsTheEnd() {
     QTest::mousePress(thumb, Qt::LeftButton, {}, thumb->rect().center());
     const QPoint belowTheBar = down->mapToGlobal(QPoint(5, down->height() + 20));
     moveTo(thumb, belowTheBar);
-    QCOMPARE(f->topLine, messageStore().count);
+    QCOMPARE(f->pageState().topLine, messageStore().count);
     QCOMPARE(twips::top(thumb), f->thumbLowest());
     moveTo(thumb, belowTheBar + QPoint(0, 10));
     QTest::mouseRelease(thumb, Qt::LeftButton);
-    QCOMPARE(f->topLine, messageStore().count);
+    QCOMPARE(f->pageState().topLine, messageStore().count);
     QCOMPARE(twips::top(thumb), f->thumbLowest());
     const QImage shown = f->PictureMessages->image();
     QCOMPARE(shown, freshPage(f));
-    QVERIFY(f->endShown);
+    QVERIFY(f->pageState().endShown);
 }
 
 void ScrollYearsTest::draggingAboveTheTopPinsTheThumbUntilTheMouseComesBack() {
@@ -218,13 +219,13 @@ void ScrollYearsTest::draggingAboveTheTopPinsTheThumbUntilTheMouseComesBack() {
     const QPoint aboveTheBar = f->PictureScrollContainer->mapToGlobal(QPoint(5, -40));
 
     moveTo(thumb, aboveTheBar);
-    QCOMPARE(f->topLine, 1);
-    QCOMPARE(twips::top(thumb), f->trackTop);
+    QCOMPARE(f->pageState().topLine, 1);
+    QCOMPARE(twips::top(thumb), f->pageState().trackTop);
     QVERIFY(!f->thumbPinnedFlag);
 
     moveTo(thumb, aboveTheBar + QPoint(0, 10)); // above the thumb that now rests at the top
     QVERIFY(f->thumbPinnedFlag);
-    QCOMPARE(f->topLine, 1);
+    QCOMPARE(f->pageState().topLine, 1);
 
     // While pinned, moves above the thumb do not even redraw (a redraw would hide the highlight).
     f->Shape1->show();
@@ -272,7 +273,7 @@ void ScrollYearsTest::smallMovesAndOtherButtonsDoNotDrag() {
         QTest::mouseRelease(thumb, Qt::LeftButton);
         if (c.drags) QVERIFY2(took >= 100, c.what); // each drag step pauses, which throttles the redraws
         QVERIFY2(f->Shape1->isHidden() == c.drags, c.what);
-        QVERIFY2((f->topLine != 400) == c.drags, c.what);
+        QVERIFY2((f->pageState().topLine != 400) == c.drags, c.what);
         if (!c.drags) QVERIFY2(twips::top(thumb) == thumbTop, c.what);
     }
 }
@@ -282,7 +283,7 @@ void ScrollYearsTest::aPressOnTheTrackPagesByLinesPerPage() {
     Form1* f = reader.form();
     QVERIFY(QTest::qWaitForWindowActive(f));
     ImageControl* thumb = f->PictureScroll[2];
-    const int page = f->linesPerPage;
+    const int page = f->pageState().linesPerPage;
     auto pressBelowTheThumb = [&] {
         QTest::mousePress(f->CommandScroll, Qt::LeftButton, {},
                           onTrack(f, thumb->geometry().bottomLeft() + QPoint(5, 1)));
@@ -294,7 +295,7 @@ void ScrollYearsTest::aPressOnTheTrackPagesByLinesPerPage() {
     auto release = [&] { QTest::mouseRelease(f->CommandScroll, Qt::LeftButton); };
 
     pressBelowTheThumb();
-    QCOMPARE(f->topLine, 1 + page); // the last line of the first page heads the second
+    QCOMPARE(f->pageState().topLine, 1 + page); // the last line of the first page heads the second
     QCOMPARE(f->CommandScroll->backColor(), QColor(Qt::white));
     QVERIFY(f->CommandSetFocus->hasFocus());
     release();
@@ -302,11 +303,11 @@ void ScrollYearsTest::aPressOnTheTrackPagesByLinesPerPage() {
     QVERIFY(f->CommandScroll->hasPicture()); // the shading stays
     pressBelowTheThumb();
     release();
-    QCOMPARE(f->topLine, 1 + 2 * page);
+    QCOMPARE(f->pageState().topLine, 1 + 2 * page);
     QCOMPARE(twips::top(thumb), thumbFor(f, 1 + 2 * page));
     pressAboveTheThumb();
     release();
-    QCOMPARE(f->topLine, 1 + page);
+    QCOMPARE(f->pageState().topLine, 1 + page);
     const QImage shown = f->PictureMessages->image();
     QCOMPARE(shown, freshPage(f));
 }
@@ -320,7 +321,7 @@ void ScrollYearsTest::pageUpNearTheTopRedrawsFromLineOne() {
     QTest::mousePress(f->CommandScroll, Qt::LeftButton, {},
                       onTrack(f, thumb->geometry().topLeft() + QPoint(5, -3)));
     QTest::mouseRelease(f->CommandScroll, Qt::LeftButton);
-    QCOMPARE(f->topLine, 1);
+    QCOMPARE(f->pageState().topLine, 1);
     const QImage shown = f->PictureMessages->image();
     QVERIFY(shown != fromLine5);
     QCOMPARE(shown, freshPage(f));
@@ -332,13 +333,13 @@ void ScrollYearsTest::pageDownWithTheEndShownDoesNothing() {
     Form1* f = reader.form();
     const int from = messageStore().count - 2;
     showFrom(f, from);
-    QVERIFY(f->endShown);
+    QVERIFY(f->pageState().endShown);
     const QImage before = f->PictureMessages->image();
     ImageControl* thumb = f->PictureScroll[2];
     QTest::mousePress(f->CommandScroll, Qt::LeftButton, {},
                       onTrack(f, thumb->geometry().bottomLeft() + QPoint(5, 1)));
     QTest::mouseRelease(f->CommandScroll, Qt::LeftButton);
-    QCOMPARE(f->topLine, from);
+    QCOMPARE(f->pageState().topLine, from);
     QCOMPARE(f->PictureMessages->image(), before);
 }
 
@@ -362,10 +363,10 @@ void ScrollYearsTest::theYearButtonTogglesTheList() {
     QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(f->ListYears, &focusIn);
     QVERIFY(f->ListYears->isVisible());
-    QCOMPARE(f->topLine, 100);
+    QCOMPARE(f->pageState().topLine, 100);
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(f->ListYears->isHidden());
-    QCOMPARE(f->topLine, 100);
+    QCOMPARE(f->pageState().topLine, 100);
 }
 
 void ScrollYearsTest::choosingAYearBringsItsLineToTheTopAndMarksIt() {
@@ -377,14 +378,14 @@ void ScrollYearsTest::choosingAYearBringsItsLineToTheTopAndMarksIt() {
         QListWidgetItem* item = yearItem(f, y);
         QVERIFY2(item, year);
         clickItem(f->ListYears, item);
-        QCOMPARE(f->topLine, lineOfYear(y));
+        QCOMPARE(f->pageState().topLine, lineOfYear(y));
         QVERIFY(f->ListYears->isHidden());
         QVERIFY(!f->Shape1->isHidden());
         QCOMPARE(twips::left(f->Shape1), 50.0);
         QCOMPARE(twips::top(f->Shape1), 0.0);
-        QCOMPARE(twips::height(f->Shape1), double(f->lineHeight));
+        QCOMPARE(twips::height(f->Shape1), double(f->pageState().lineHeight));
         QCOMPARE(twips::width(f->Shape1), twips::left(f->PictureScrollContainer));
-        QCOMPARE(twips::top(f->PictureScroll[2]), thumbFor(f, f->topLine));
+        QCOMPARE(twips::top(f->PictureScroll[2]), thumbFor(f, f->pageState().topLine));
     }
     QCOMPARE(lineOfYear(QStringLiteral("1984")), 1);
 }
@@ -395,32 +396,32 @@ void ScrollYearsTest::aYearChosenByKeysOrAgainStillJumps() {
     const int line2000 = lineOfYear(QStringLiteral("2000"));
     QTest::mouseClick(f->PictureYears, Qt::LeftButton);
     f->ListYears->setCurrentItem(yearItem(f, QStringLiteral("2000")));
-    QCOMPARE(f->topLine, line2000);
+    QCOMPARE(f->pageState().topLine, line2000);
     QVERIFY(f->ListYears->isHidden());
 
     // The same year again, after the page has moved on: the list's current item does not change.
     showFrom(f, 1);
     QTest::mouseClick(f->PictureYears, Qt::LeftButton);
     clickItem(f->ListYears, yearItem(f, QStringLiteral("2000")));
-    QCOMPARE(f->topLine, line2000);
+    QCOMPARE(f->pageState().topLine, line2000);
 
     // The down key on the open list moves to the next year, and Enter goes there.
     QTest::mouseClick(f->PictureYears, Qt::LeftButton);
     f->ListYears->setFocus();
     QTest::keyClick(f->ListYears, Qt::Key_Down);
-    QCOMPARE(f->topLine, line2000);
+    QCOMPARE(f->pageState().topLine, line2000);
     QTest::keyClick(f->ListYears, Qt::Key_Return);
-    QCOMPARE(f->topLine, lineOfYear(QStringLiteral("2001")));
+    QCOMPARE(f->pageState().topLine, lineOfYear(QStringLiteral("2001")));
 }
 
 void ScrollYearsTest::aResizeKeepsTheTopLineAndReplacesTheThumb() {
     ReaderFixture reader;
     Form1* f = reader.form();
     showFrom(f, 300);
-    const int lengthBefore = f->trackLength;
+    const int lengthBefore = f->pageState().trackLength;
     f->resize(f->width() + 60, f->height() + 90);
-    QTRY_VERIFY(f->trackLength != lengthBefore);
-    QCOMPARE(f->topLine, 300);
+    QTRY_VERIFY(f->pageState().trackLength != lengthBefore);
+    QCOMPARE(f->pageState().topLine, 300);
     QCOMPARE(twips::top(f->PictureScroll[2]), thumbFor(f, 300));
     const double container = twips::height(f->PictureScrollContainer);
     QCOMPARE(twips::top(f->PictureScroll[3]), container - twips::height(f->PictureScroll[3]));

@@ -135,7 +135,7 @@ void SearchPanelTest::anEmptySearchBoxDoesNothing() {
     click(f->Command2);
     QVERIFY(!QFile::exists(file("SearchLog.html")));
     QVERIFY(f->Text2->toPlainText().isEmpty());
-    QVERIFY(!f->searchLogFlag);
+    QVERIFY(!f->pageState().searchLogFlag);
     QCOMPARE(viewer::viewerWindow(), nullptr);
     QVERIFY(dialogs_->messages.isEmpty());
 }
@@ -157,7 +157,7 @@ void SearchPanelTest::aSearchShowsEveryMatchingMessageAndRecordsTheText() {
     QCOMPARE(page.count("<hr color=\"#C7C4EE\">"), expected);
     QCOMPARE(f->Text2->toPlainText(), QStringLiteral("PAIX\n"));
     QCOMPARE(f->Text2->textCursor().position(), f->Text2->document()->characterCount() - 1);
-    QVERIFY(f->searchLogFlag);
+    QVERIFY(f->pageState().searchLogFlag);
     QCOMPARE(f->cursor().shape(), Qt::ArrowCursor);
 
     Form7* w = viewer::viewerWindow();
@@ -190,12 +190,12 @@ void SearchPanelTest::theSearchLogsCommandListsSavedLogs() {
     dialogs_->expectMessage(dialogs::Answer::No);
     runSearch(f, QStringLiteral("paix"));
     viewer::viewerWindow()->close();
-    QVERIFY(f->searchLogFlag);
+    QVERIFY(f->pageState().searchLogFlag);
     dialogs_->expectMessage(dialogs::Answer::Ok);
     searchLogsCommand(f);
     QCOMPARE(dialogs_->messages.last().text,
              QStringLiteral("No Search Logs Found. Make a Search then Save it first."));
-    QVERIFY(!f->searchLogFlag);
+    QVERIFY(!f->pageState().searchLogFlag);
     QCOMPARE(f->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(viewer::viewerWindow(), nullptr);
 
@@ -259,20 +259,19 @@ void SearchPanelTest::aHistoryFileThatCannotBeReadIsLeftAlone() {
 }
 
 void SearchPanelTest::changingTheSearchTextDropsTheSelection() {
-    f->topLine = 30;
+    f->ShowLineAtTop(30);
     f->DrawPage();
-    const QPoint row(twips::toPixelsX(1500), twips::toPixelsY(3.5 * f->lineHeight));
+    const QPoint row(twips::toPixelsX(1500), twips::toPixelsY(3.5 * f->pageState().lineHeight));
     QTest::mousePress(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, row);
     QTest::mouseRelease(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, row);
     QVERIFY(!f->Shape1->isHidden());
-    QCOMPARE(f->clickedLine, 33);
-    f->searchLogFlag = true;
+    QCOMPARE(f->pageState().clickedLine, 33);
 
     QTest::keyClicks(f->Text1, QStringLiteral("a"));
     QVERIFY(f->Shape1->isHidden());
     QVERIFY(f->ImageCopy->isHidden() && f->ImageHandout->isHidden() && f->ImagePaste->isHidden());
-    QCOMPARE(f->clickedLine, 1);
-    QVERIFY(!f->searchLogFlag);
+    QCOMPARE(f->pageState().clickedLine, 1);
+    QVERIFY(!f->pageState().searchLogFlag);
 }
 
 void SearchPanelTest::doubleClickingAHitOpensItsMessageInTheReader() {
@@ -285,7 +284,6 @@ void SearchPanelTest::doubleClickingAHitOpensItsMessageInTheReader() {
     dialogs_->expectMessage(dialogs::Answer::No);
     runSearch(f, QStringLiteral("paix"));
     const QByteArray page = bytesOf(file("SearchLog.html"));
-    f->searchLogFlag = true;
 
     // A double click on the third hit's marked word, as the viewer shows it.
     BrowserControl* b = viewerBrowser();
@@ -301,23 +299,23 @@ void SearchPanelTest::doubleClickingAHitOpensItsMessageInTheReader() {
     QTest::mouseDClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, b->cursorRect(hit).center());
 
     // The message heads the page; the row holding the hit is the selection.
-    QCOMPARE(f->topLine, holding[2]);
-    const int selected = f->pPic4LineNoStartSelect;
+    QCOMPARE(f->pageState().topLine, holding[2]);
+    const int selected = f->pageState().pPic4LineNoStartSelect;
     QVERIFY(store.line(selected).contains(QStringLiteral("paix"), Qt::CaseInsensitive));
     QVERIFY(selected >= holding[2] && (selected == holding[2] || store.paragraphs[selected].isEmpty()));
     QVERIFY(!f->Shape1->isHidden());
-    QCOMPARE(twips::top(f->Shape1), static_cast<double>((selected - holding[2]) * f->lineHeight));
-    QVERIFY(f->searchLogFlag); // the search stays the current one
+    QCOMPARE(twips::top(f->Shape1), static_cast<double>((selected - holding[2]) * f->pageState().lineHeight));
+    QVERIFY(f->pageState().searchLogFlag); // the search stays the current one
     QCOMPARE(bytesOf(file("SearchLog.html")), page);
 
     // A double click on the page's count line leaves the reader where it is.
-    f->topLine = 1;
+    f->ShowLineAtTop(1);
     f->DrawPage();
     const QTextCursor count = b->document()->find(QStringLiteral("Found in"));
     b->setTextCursor(count);
     b->ensureCursorVisible();
     QTest::mouseDClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, b->cursorRect(count).center());
-    QCOMPARE(f->topLine, 1);
+    QCOMPARE(f->pageState().topLine, 1);
 }
 
 // The last message ends with the text's NUL: the viewer shows it without a box after its last word, and a
@@ -346,8 +344,8 @@ void SearchPanelTest::theLastMessageShowsWithoutItsNulAndOpensOnADoubleClick() {
     b->ensureCursorVisible();
     QTest::mouseDClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, b->cursorRect(hit).center());
     // The message is brought up, and its row that holds the hit is selected.
-    QCOMPARE(f->topLine, last);
-    const int selected = f->pPic4LineNoStartSelect;
+    QCOMPARE(f->pageState().topLine, last);
+    const int selected = f->pageState().pPic4LineNoStartSelect;
     QVERIFY(selected >= last && selected <= store.count);
     QVERIFY(store.line(selected).contains(word));
     QVERIFY(!f->Shape1->isHidden());

@@ -22,7 +22,7 @@ namespace {
 
 // Mouse points on the page, by row and by x in twips; `within` places y inside the row (0 top, 1 bottom).
 QPoint at(const Form1* f, int row, double x, double within = 0.5) {
-    return {twips::toPixelsX(x), twips::toPixelsY((row + within) * f->lineHeight)};
+    return {twips::toPixelsX(x), twips::toPixelsY((row + within) * f->pageState().lineHeight)};
 }
 
 void press(Form1* f, QPoint p, Qt::MouseButton button = Qt::LeftButton) {
@@ -52,7 +52,7 @@ bool toolsHidden(const Form1* f) {
 
 // Shows the page from `top`, as scrolling there would.
 void showFrom(Form1* f, int top) {
-    f->topLine = top;
+    f->ShowLineAtTop(top);
     f->DrawPage();
 }
 
@@ -132,20 +132,21 @@ void SelectionCopyTest::aClickSelectsTheRowUnderTheMouse() {
     QFETCH(double, pressX);
     showFrom(f, 40);
     f->ListYears->show();
-    const QPoint p(twips::toPixelsX(x), twips::toPixelsY(yInRows * f->lineHeight));
+    const QPoint p(twips::toPixelsX(x), twips::toPixelsY(yInRows * f->pageState().lineHeight));
     press(f, p);
     QVERIFY(f->ListYears->isHidden());
     QVERIFY(f->selectingFlag);
     release(f, p);
 
     QVERIFY(!f->selectingFlag);
-    QCOMPARE(f->pPic4LineNoStartSelect, 40 + row);
-    QCOMPARE(f->pPic4LineNoEndSelect, 40 + row);
-    QCOMPARE(f->clickedLine, 40 + row);
+    QCOMPARE(f->pageState().pPic4LineNoStartSelect, 40 + row);
+    QCOMPARE(f->pageState().pPic4LineNoEndSelect, 40 + row);
+    QCOMPARE(f->pageState().clickedLine, 40 + row);
     QCOMPARE(f->pressX, pressX);
     QVERIFY(!f->Shape1->isHidden());
     QCOMPARE(f->Shape1->geometry(),
-             twipsRect(50, row * f->lineHeight, twips::left(f->PictureScrollContainer), f->lineHeight));
+             twipsRect(50, row * f->pageState().lineHeight, twips::left(f->PictureScrollContainer),
+                       f->pageState().lineHeight));
     QVERIFY(toolsHidden(f));
 }
 
@@ -156,10 +157,11 @@ void SelectionCopyTest::aDoubleClickSelectsItsRowAndNothingMore() {
     QTest::mouseClick(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, p);
     QTest::mouseDClick(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, p);
     release(f, p);
-    QCOMPARE(f->pPic4LineNoStartSelect, 16);
-    QCOMPARE(f->pPic4LineNoEndSelect, 16);
+    QCOMPARE(f->pageState().pPic4LineNoStartSelect, 16);
+    QCOMPARE(f->pageState().pPic4LineNoEndSelect, 16);
     QCOMPARE(f->Shape1->geometry(),
-             twipsRect(50, 6 * f->lineHeight, twips::left(f->PictureScrollContainer), f->lineHeight));
+             twipsRect(50, 6 * f->pageState().lineHeight, twips::left(f->PictureScrollContainer),
+                       f->pageState().lineHeight));
     QVERIFY(toolsHidden(f));
 }
 
@@ -175,14 +177,15 @@ void SelectionCopyTest::draggingDownSelectsTheRowsAboveTheRelease() {
         moveHeld(f, at(f, row, 1500));
     release(f, at(f, 7, 1500));
 
-    QCOMPARE(f->pPic4LineNoStartSelect, top + 3);
-    QCOMPARE(f->pPic4LineNoEndSelect, top + 6);
+    QCOMPARE(f->pageState().pPic4LineNoStartSelect, top + 3);
+    QCOMPARE(f->pageState().pPic4LineNoEndSelect, top + 6);
     const double containerLeft = twips::left(f->PictureScrollContainer);
-    QCOMPARE(f->Shape1->geometry(), twipsRect(50, 3 * f->lineHeight, containerLeft, 4 * f->lineHeight));
+    QCOMPARE(f->Shape1->geometry(),
+             twipsRect(50, 3 * f->pageState().lineHeight, containerLeft, 4 * f->pageState().lineHeight));
 
     // The tools: Copy, Handout, Paste from left to right, 50 twips apart, at the end of the first row.
     QVERIFY(toolsShown(f));
-    const double toolsTop = 3 * f->lineHeight + 10;
+    const double toolsTop = 3 * f->pageState().lineHeight + 10;
     const double pasteLeft = containerLeft - 264 - 150;
     QCOMPARE(f->ImagePaste->geometry(), twipsRect(pasteLeft, toolsTop, 264, 264));
     QCOMPARE(f->ImageHandout->geometry(), twipsRect(pasteLeft - 264 - 50, toolsTop, 264, 264));
@@ -215,7 +218,7 @@ void SelectionCopyTest::onlyTheLeftButtonAloneExtendsASelection() {
     showFrom(f, 20);
     f->Picture4->show(); // an open menu panel: any move over the page closes it
     press(f, at(f, 2, 900), Qt::MouseButton(pressButton));
-    QCOMPARE(f->pPic4LineNoStartSelect, 22); // any button starts a selection
+    QCOMPARE(f->pageState().pPic4LineNoStartSelect, 22); // any button starts a selection
     QVERIFY(!f->Shape1->isHidden());
     moveHeld(f, at(f, 5, 900), Qt::MouseButtons(heldOnMove));
     QVERIFY(f->Picture4->isHidden());
@@ -224,7 +227,7 @@ void SelectionCopyTest::onlyTheLeftButtonAloneExtendsASelection() {
         QCOMPARE(f->Shape1->geometry().bottom() + 1, at(f, 5, 900).y());
         QVERIFY(toolsShown(f));
     } else {
-        QCOMPARE(f->Shape1->geometry().height(), twips::toPixelsY(f->lineHeight));
+        QCOMPARE(f->Shape1->geometry().height(), twips::toPixelsY(f->pageState().lineHeight));
         QVERIFY(toolsHidden(f));
     }
 }
@@ -233,7 +236,7 @@ void SelectionCopyTest::releasingAboveThePressRowCancelsTheHighlight() {
     showFrom(f, 30);
     press(f, at(f, 2, 900));
     release(f, at(f, 2, 900));
-    QCOMPARE(f->pPic4LineNoEndSelect, 32);
+    QCOMPARE(f->pageState().pPic4LineNoEndSelect, 32);
 
     press(f, at(f, 6, 900));
     moveHeld(f, at(f, 7, 900));
@@ -244,8 +247,8 @@ void SelectionCopyTest::releasingAboveThePressRowCancelsTheHighlight() {
 
     QVERIFY(f->Shape1->isHidden());
     QVERIFY(toolsHidden(f));
-    QCOMPARE(f->pPic4LineNoStartSelect, 36);
-    QCOMPARE(f->pPic4LineNoEndSelect, 32); // the earlier end stays
+    QCOMPARE(f->pageState().pPic4LineNoStartSelect, 36);
+    QCOMPARE(f->pageState().pPic4LineNoEndSelect, 32); // the earlier end stays
 }
 
 void SelectionCopyTest::theHighlightTintsThePageWithAMaskPen() {
@@ -319,7 +322,7 @@ void SelectionCopyTest::aSidewaysDragCopiesTheCharactersUnderIt() {
 
     // Character edges as the page prints them, from x = 100, in whole pixels.
     QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(f->fontSize);
+    font.setPointSizeF(f->pageState().fontSize);
     const QFontMetrics fm(font);
     const int textLeftPx = twips::toPixelsX(100);
     auto leftEdge = [&](qsizetype i) { return textLeftPx + fm.horizontalAdvance(line.left(i)); };
@@ -336,11 +339,11 @@ void SelectionCopyTest::aSidewaysDragCopiesTheCharactersUnderIt() {
     // Every move shows the same one-row stretch between the press and the mouse.
     for (const int x : {(startPx + endPx) / 2, endPx, endPx}) {
         moveHeld(f, QPoint(x, y));
-        QCOMPARE(f->Shape1->geometry().height(), twips::toPixelsY(f->lineHeight));
+        QCOMPARE(f->Shape1->geometry().height(), twips::toPixelsY(f->pageState().lineHeight));
         QCOMPARE(f->Shape1->geometry().left(), std::max(std::min(startPx, x), textLeftPx));
     }
     release(f, QPoint(endPx, y));
-    QCOMPARE(f->Shape1->geometry().height(), twips::toPixelsY(f->lineHeight));
+    QCOMPARE(f->Shape1->geometry().height(), twips::toPixelsY(f->pageState().lineHeight));
     QCOMPARE(f->Shape1->geometry().left(), std::max(pressPx, textLeftPx));
     QCOMPARE(f->Shape1->geometry().right() + 1, releasePx);
 
@@ -358,11 +361,11 @@ void SelectionCopyTest::copyAfterAYearJumpCopiesTheMarkedLine() {
     QVERIFY(year > 0);
     f->PictureYears_Click();
     f->ListYears->setCurrentRow(1); // the second year, as a choice in the list
-    QCOMPARE(f->topLine, year);
+    QCOMPARE(f->pageState().topLine, year);
     QVERIFY(f->Shape1->isVisible());
     // The marked line is the selection now, for Copy, Add Bookmark and the handout alike.
-    QCOMPARE(f->pPic4LineNoStartSelect, year);
-    QCOMPARE(f->pPic4LineNoEndSelect, year);
+    QCOMPARE(f->pageState().pPic4LineNoStartSelect, year);
+    QCOMPARE(f->pageState().pPic4LineNoEndSelect, year);
 
     f->mCopySelectedTexttoClipboard_Click();
     QCOMPARE(clipboard::text(), messageStore().line(year));
