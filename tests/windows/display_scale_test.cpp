@@ -8,6 +8,7 @@
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "reader/reader_window.h"
+#include "windows/find_control.h"
 #include "windows/reader_fixture.h"
 
 #include <QApplication>
@@ -274,16 +275,16 @@ void DisplayScaleTest::readerMovedToAFinerScreenDrawsCrispWithTheSameLines() {
     QCOMPARE(f->devicePixelRatioF(), r1);
     // Born at its screen's ratio; the two colours read back from the menu bar are the bar's at the
     // places the design names.
-    QCOMPARE(f->PictureMessages->scale(), r1);
+    QCOMPARE(control<PictureBox>(f, "PictureMessages")->scale(), r1);
     QCOMPARE(globals::windowBackgroundColour, menuBarColourAt(70, r1));
     QCOMPARE(globals::fieldColour, menuBarColourAt(60, r1));
 
     f->ShowLineAtTop(250);
     f->DrawPage();
-    QTest::mouseClick(f->PictureMessages, Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseClick(control<PictureBox>(f, "PictureMessages"), Qt::LeftButton, Qt::NoModifier,
                       QPoint(200, twips::toPixelsY(1.5 * f->pageState().lineHeight)));
-    QVERIFY(f->Shape1->isVisible());
-    const QImage pageBefore = f->PictureMessages->image();
+    QVERIFY(control<ShapeControl>(f, "Shape1")->isVisible());
+    const QImage pageBefore = control<PictureBox>(f, "PictureMessages")->image();
     const int lineHeight = f->pageState().lineHeight, linesPerPage = f->pageState().linesPerPage,
               pageCount = f->pageState().pageCount;
     const int trackLength = f->pageState().trackLength, count = messageStore().count;
@@ -293,7 +294,7 @@ void DisplayScaleTest::readerMovedToAFinerScreenDrawsCrispWithTheSameLines() {
 
     showOn(f, screenAt(1));
     QTRY_COMPARE(f->devicePixelRatioF(), r2);
-    QTRY_COMPARE(f->PictureMessages->scale(), r2);
+    QTRY_COMPARE(control<PictureBox>(f, "PictureMessages")->scale(), r2);
 
     // Every surface keeps device pixels at the new ratio; every picture drawn in code is drawn again.
     for (PictureBox* b : f->findChildren<PictureBox*>()) {
@@ -304,7 +305,8 @@ void DisplayScaleTest::readerMovedToAFinerScreenDrawsCrispWithTheSameLines() {
     for (ImageControl* c : f->findChildren<ImageControl*>())
         if (!c->picture().isNull() && !c->objectName().startsWith(QStringLiteral("Image2")))
             QVERIFY2(c->picture().devicePixelRatio() == r2, qPrintable(c->objectName()));
-    QCOMPARE(f->Picture1->pictureSize(), QSize(twips::toPixelsX(1680), twips::toPixelsY(2316)));
+    QCOMPARE(control<PictureBox>(f, "Picture1")->pictureSize(),
+             QSize(twips::toPixelsX(1680), twips::toPixelsY(2316)));
 
     // The same layout in logical pixels, the same measures, the same page and its selection.
     for (auto it = layout.cbegin(); it != layout.cend(); ++it)
@@ -315,8 +317,8 @@ void DisplayScaleTest::readerMovedToAFinerScreenDrawsCrispWithTheSameLines() {
     QCOMPARE(f->pageState().trackLength, trackLength);
     QCOMPARE(messageStore().count, count);
     QCOMPARE(f->pageState().topLine, 250);
-    QVERIFY(f->Shape1->isVisible());
-    const QImage pageAfter = f->PictureMessages->image();
+    QVERIFY(control<ShapeControl>(f, "Shape1")->isVisible());
+    const QImage pageAfter = control<PictureBox>(f, "PictureMessages")->image();
     const int textWidth = static_cast<int>(f->textAreaWidth() / 15);
     const QList<QPair<int, int>> linesBefore = inkBands(pageBefore, textWidth);
     const QList<QPair<int, int>> linesAfter = inkBands(pageAfter, textWidth);
@@ -325,9 +327,11 @@ void DisplayScaleTest::readerMovedToAFinerScreenDrawsCrispWithTheSameLines() {
     QVERIFY2(moved.isEmpty(), qPrintable(moved));
 
     // The highlight still tints what lies beneath it, device pixel by device pixel.
-    const QImage shot = f->PictureMessages->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRgb fill = f->Shape1->fillColor().rgb() & 0xFFFFFF;
-    const QRect highlight = f->Shape1->geometry() & f->PictureMessages->rect();
+    const QImage shot =
+        control<PictureBox>(f, "PictureMessages")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb fill = control<ShapeControl>(f, "Shape1")->fillColor().rgb() & 0xFFFFFF;
+    const QRect highlight =
+        control<ShapeControl>(f, "Shape1")->geometry() & control<PictureBox>(f, "PictureMessages")->rect();
     QVERIFY(!highlight.isEmpty());
     for (int y = devicescale::devicePixels(highlight.top(), r2);
          y < devicescale::devicePixels(highlight.bottom() + 1, r2); ++y)
@@ -343,10 +347,10 @@ void DisplayScaleTest::readerMovedToAFinerScreenDrawsCrispWithTheSameLines() {
              "the page text is enlarged, not drawn at the screen's pixels");
 
     // The menu bar is drawn at the new ratio too; a menu opened now shows its icons at it.
-    QCOMPARE(f->PictureMenu->Point(10, 70), menuBarColourAt(70, r2));
-    QCOMPARE(f->PictureMenu->Point(10, 60), menuBarColourAt(60, r2));
+    QCOMPARE(control<PictureBox>(f, "PictureMenu")->Point(10, 70), menuBarColourAt(70, r2));
+    QCOMPARE(control<PictureBox>(f, "PictureMenu")->Point(10, 60), menuBarColourAt(60, r2));
     f->LabelMenu_MouseMove(0);
-    QCOMPARE(f->Image2[0]->picture().devicePixelRatio(), r2);
+    QCOMPARE(control<ImageControl>(f, "Image2", 0)->picture().devicePixelRatio(), r2);
 }
 
 void DisplayScaleTest::fieldsKeepTheirFramesAndWholeRows_data() {
@@ -366,7 +370,7 @@ void DisplayScaleTest::fieldsKeepTheirFramesAndWholeRows() {
     const qreal r = screenAt(screen)->devicePixelRatio();
     QTRY_COMPARE(f->devicePixelRatioF(), r);
     const QSize size = f->size();
-    QListWidget* years = f->ListYears;
+    QListWidget* years = control<QListWidget>(f, "ListYears");
     // At a ratio of 1.25 a logical pixel begins on a device pixel's edge only every fourth pixel: four
     // sizes a pixel apart put the boxes on each of the ways they can lie.
     for (int d = 0; d < 4; ++d) {
@@ -377,10 +381,11 @@ void DisplayScaleTest::fieldsKeepTheirFramesAndWholeRows() {
             QStringLiteral(" at ratio %1, window %2 x %3").arg(r).arg(f->width()).arg(f->height());
         QVERIFY(years->isHidden());
         QImage shot = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QString missing = framesMissing(shot, f, f->Text2) + framesMissing(shot, f, f->List2);
+        QString missing = framesMissing(shot, f, control<QPlainTextEdit>(f, "Text2")) +
+                          framesMissing(shot, f, control<QListWidget>(f, "List2"));
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing:") + missing + where));
 
-        QTest::mouseClick(f->PictureYears, Qt::LeftButton);
+        QTest::mouseClick(control<ImageControl>(f, "PictureYears"), Qt::LeftButton);
         QVERIFY(years->isVisible());
         shot = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
         missing = framesMissing(shot, f, years);
@@ -410,7 +415,7 @@ void DisplayScaleTest::fieldsKeepTheirFramesAndWholeRows() {
                     QStringLiteral("row %1 lies at %2 to %3").arg(i).arg(rows[i].first).arg(rows[i].second) +
                     where));
         }
-        QTest::mouseClick(f->PictureYears, Qt::LeftButton);
+        QTest::mouseClick(control<ImageControl>(f, "PictureYears"), Qt::LeftButton);
         QVERIFY(years->isHidden());
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/twips.h"
 #include "platform/web_archive.h"
 #include "reader/reader_window.h"
+#include "windows/find_control.h"
 #include "windows/reader_fixture.h"
 
 #include <QApplication>
@@ -97,8 +98,8 @@ void DocumentsTest::cleanup() {
 void DocumentsTest::theOverviewShowsItsPageAndBothPictures() {
     ReaderFixture reader;
     const QImage picture = leftRedRightBlue();
-    reader.form()->PictureStMary->setPicture(picture);
-    reader.form()->PictureStMary->autoSizeToPicture();
+    control<PictureBox>(reader.form(), "PictureStMary")->setPicture(picture);
+    control<PictureBox>(reader.form(), "PictureStMary")->autoSizeToPicture();
 
     reader.chooseMenuRow(kDocuments, kOverviewRow);
 
@@ -109,7 +110,9 @@ void DocumentsTest::theOverviewShowsItsPageAndBothPictures() {
     QCOMPARE(fileBytes(QStringLiteral("KesvOverview.html")), page);
     // The panel picture mirrored left to right; the picture itself unchanged.
     QCOMPARE(fileImage(QStringLiteral("StMaryKesv.bmp")), picture.mirrored(true, false));
-    QCOMPARE(reader.form()->PictureStMary->picture().convertToFormat(QImage::Format_RGB32), picture);
+    QCOMPARE(
+        control<PictureBox>(reader.form(), "PictureStMary")->picture().convertToFormat(QImage::Format_RGB32),
+        picture);
     // The cell background, at its design size of 2112 x 1152 twips.
     const QImage background = fileImage(QStringLiteral("BackGround.bmp"));
     QCOMPARE(background, documentpictures::background().convertToFormat(QImage::Format_RGB32));

@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/reader_window.h"
+#include "windows/find_control.h"
 #include "windows/reader_fixture.h"
 
 #include <QCursor>
@@ -35,11 +36,12 @@ void hover(QWidget* w, QPoint at = {}) {
 
 // Opens the File menu and clicks the row with the caption.
 bool clickFileRow(Form1* f, const QString& caption) {
-    hover(f->LabelMenu[0]);
+    hover(control<AutoLabel>(f, "LabelMenu", 0));
     for (int r = 0; r < f->openMenuRows(); ++r) {
-        if (f->Label7[r]->text() != caption) continue;
-        hover(f->ImageMenu[r], QPoint(4, f->ImageMenu[r]->height() / 2));
-        QTest::mouseClick(f->ImageMenu[r], Qt::LeftButton);
+        if (control<QLabel>(f, "Label7", r)->text() != caption) continue;
+        hover(control<ImageControl>(f, "ImageMenu", r),
+              QPoint(4, control<ImageControl>(f, "ImageMenu", r)->height() / 2));
+        QTest::mouseClick(control<ImageControl>(f, "ImageMenu", r), Qt::LeftButton);
         return true;
     }
     return false;
@@ -64,7 +66,7 @@ QPoint at(const Form1* f, int row, double x = 1500, double within = 0.5) {
 void selectLines(Form1* f, int first, int last) {
     f->ShowLineAtTop(first);
     f->DrawPage();
-    QWidget* page = f->PictureMessages;
+    QWidget* page = control<PictureBox>(f, "PictureMessages");
     QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, at(f, 0, 900));
     for (int row = 0; row <= last - first + 1; ++row) {
         const QPointF p(at(f, row));
@@ -253,29 +255,31 @@ void ExportHandoutTest::aSelectedMessageBecomesAHandoutSavedUnderItsDate() {
     const QString date = line.left(line.indexOf(QStringLiteral(" \"")));
 
     clipboard::setText(QStringLiteral("before"));
-    QCOMPARE(f->Text2->palette().color(QPalette::Text), QColor(0x51, 0x51, 0x7D));
+    QCOMPARE(control<QPlainTextEdit>(f, "Text2")->palette().color(QPalette::Text), QColor(0x51, 0x51, 0x7D));
     // Whatever colour the history box shows is the colour of the text.
-    QPalette palette = f->Text2->palette();
+    QPalette palette = control<QPlainTextEdit>(f, "Text2")->palette();
     palette.setColor(QPalette::Text, QColor(0x20, 0x60, 0x30));
-    f->Text2->setPalette(palette);
+    control<QPlainTextEdit>(f, "Text2")->setPalette(palette);
     selectLines(f, m.first, m.last);
     QCOMPARE(f->pageState().pPic4LineNoStartSelect, m.first);
     QCOMPARE(f->pageState().pPic4LineNoEndSelect, m.last);
-    QVERIFY(!f->ImageHandout->isHidden());
-    QCOMPARE(f->ImageHandout->toolTip(), QStringLiteral("Create Handout - must select One Complete Message"));
-    QTest::mouseClick(f->ImageHandout, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(!control<ImageControl>(f, "ImageHandout")->isHidden());
+    QCOMPARE(control<ImageControl>(f, "ImageHandout")->toolTip(),
+             QStringLiteral("Create Handout - must select One Complete Message"));
+    QTest::mouseClick(control<ImageControl>(f, "ImageHandout"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
 
     Form8* w = handout::handoutWindow();
     QVERIFY(w && w->isVisible());
     QCOMPARE(w->TextPopup->text(), date);
     QVERIFY(!clipboard::hasText());
     // Printed in the page's font at its size, in Text2's colour.
-    QCOMPARE(w->PictureExportMessage->drawFont().family(), f->PictureMessages->drawFont().family());
+    QCOMPARE(w->PictureExportMessage->drawFont().family(),
+             control<PictureBox>(f, "PictureMessages")->drawFont().family());
     QCOMPARE(w->PictureExportMessage->fontSize(), double(f->pageState().fontSize));
     QCOMPARE(w->PictureExportMessage->foreColor(), QColor(0x20, 0x60, 0x30));
     // The reader's own small picture heads the handout.
     QCOMPARE(w->PictureExportMessage->image().copy(QRect(twips::toPixels(200, 100), QSize(20, 20))),
-             f->PictureStMaryMsg->picture().copy(0, 0, 20, 20));
+             control<PictureBox>(f, "PictureStMaryMsg")->picture().copy(0, 0, 20, 20));
 
     auto* save = w->findChild<ImageControl*>(QStringLiteral("ImageMenu0"));
     QTest::mouseClick(save, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
@@ -307,7 +311,7 @@ void ExportHandoutTest::aMessageEndingInAShortPieceBecomesAHandout() {
     selectLines(f, m.first, m.last);
     QCOMPARE(f->pageState().pPic4LineNoStartSelect, m.first);
     QCOMPARE(f->pageState().pPic4LineNoEndSelect, m.last);
-    QTest::mouseClick(f->ImageHandout, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(control<ImageControl>(f, "ImageHandout"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QCOMPARE(boxes_->messages.size(), 0);
     Form8* w = handout::handoutWindow();
     QVERIFY(w && w->isVisible());
@@ -330,7 +334,8 @@ void ExportHandoutTest::aSelectionThatIsNotOneMessageIsRefused() {
         clipboard::setText(QStringLiteral("before"));
         selectLines(f, c.first, c.last);
         boxes_->expectMessage(dialogs::Answer::Ok);
-        QTest::mouseClick(f->ImageHandout, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseClick(control<ImageControl>(f, "ImageHandout"), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(5, 5));
         QCOMPARE(boxes_->messages.last().text, QStringLiteral("Select one complete message (without lines)"));
         // The press on the page emptied the clipboard; the refusal leaves it so.
         QVERIFY2(!clipboard::hasText(), c.what);

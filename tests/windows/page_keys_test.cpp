@@ -7,6 +7,7 @@
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "reader/reader_window.h"
+#include "windows/find_control.h"
 #include "windows/reader_fixture.h"
 
 #include <QAccessible>
@@ -31,7 +32,7 @@ void wheel(QWidget* target, int angle, Qt::KeyboardModifiers modifiers = Qt::NoM
 
 // Clicks the page (which gives it the keyboard), then presses a key there.
 void key(Form1* f, int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(f->PictureMessages, static_cast<Qt::Key>(k), modifiers);
+    QTest::keyClick(control<PictureBox>(f, "PictureMessages"), static_cast<Qt::Key>(k), modifiers);
 }
 
 QString iniText(const ReaderFixture& reader) {
@@ -58,8 +59,8 @@ void PageKeysTest::clickingThePageGivesItTheKeyboard() {
     ReaderFixture reader;
     Form1* f = reader.form();
     f->activateWindow();
-    QTest::mouseClick(f->PictureMessages, Qt::LeftButton, {}, QPoint(200, 40));
-    QTRY_VERIFY(f->PictureMessages->hasFocus());
+    QTest::mouseClick(control<PictureBox>(f, "PictureMessages"), Qt::LeftButton, {}, QPoint(200, 40));
+    QTRY_VERIFY(control<PictureBox>(f, "PictureMessages")->hasFocus());
 }
 
 void PageKeysTest::keysMoveThePage() {
@@ -98,19 +99,19 @@ void PageKeysTest::theWheelScrollsByTheDesktopsStep() {
     Form1* f = reader.form();
     const int step = QApplication::styleHints()->wheelScrollLines();
     QVERIFY(step > 0);
-    wheel(f->PictureMessages, -120); // one notch towards the user: down the text
+    wheel(control<PictureBox>(f, "PictureMessages"), -120); // one notch towards the user: down the text
     QCOMPARE(f->pageState().topLine, 1 + step);
-    wheel(f->PictureMessages, -120);
-    wheel(f->PictureMessages, 120);
+    wheel(control<PictureBox>(f, "PictureMessages"), -120);
+    wheel(control<PictureBox>(f, "PictureMessages"), 120);
     QCOMPARE(f->pageState().topLine, 1 + step);
     // A high-resolution wheel or a touchpad turns by parts of a notch; they add up.
     for (int i = 0; i < 4; ++i)
-        wheel(f->PictureMessages, -30);
+        wheel(control<PictureBox>(f, "PictureMessages"), -30);
     QCOMPARE(f->pageState().topLine, 1 + 2 * step);
-    wheel(f->PictureMessages, 120 * 50);
+    wheel(control<PictureBox>(f, "PictureMessages"), 120 * 50);
     QCOMPARE(f->pageState().topLine, 1);
     // Over the scroll bar too.
-    wheel(f->PictureScrollContainer, -120);
+    wheel(control<PictureBox>(f, "PictureScrollContainer"), -120);
     QCOMPARE(f->pageState().topLine, 1 + step);
 }
 
@@ -121,7 +122,7 @@ void PageKeysTest::ctrlWheelAndZoomKeysStepThroughTheSizes() {
     const int top = 40;
     f->ShowLineAtTop(top);
     f->DrawPage();
-    wheel(f->PictureMessages, 120, Qt::ControlModifier);
+    wheel(control<PictureBox>(f, "PictureMessages"), 120, Qt::ControlModifier);
     QCOMPARE(f->pageState().fontSize, 13);
     QVERIFY(f->mMediumChecked);
     QCOMPARE(f->pageState().topLine, top);
@@ -133,14 +134,16 @@ void PageKeysTest::ctrlWheelAndZoomKeysStepThroughTheSizes() {
     QVERIFY(iniText(reader).contains(QStringLiteral("TxtSze=Large")));
     key(f, Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(f->pageState().fontSize, 13);
-    wheel(f->PictureMessages, -120, Qt::ControlModifier);
-    wheel(f->PictureMessages, -120, Qt::ControlModifier);
+    wheel(control<PictureBox>(f, "PictureMessages"), -120, Qt::ControlModifier);
+    wheel(control<PictureBox>(f, "PictureMessages"), -120, Qt::ControlModifier);
     QCOMPARE(f->pageState().fontSize, 12);
     QVERIFY(iniText(reader).contains(QStringLiteral("TxtSze=Small")));
     QCOMPARE(f->pageState().topLine, top);
     // The check mark follows, as when the size is chosen on the panel.
-    QCOMPARE(twips::top(f->Image3[0]),
-             twips::top(f->Label8[0]) + twips::height(f->Label8[0]) / 2 - twips::height(f->Image3[0]) / 2);
+    QCOMPARE(twips::top(control<ImageControl>(f, "Image3", 0)),
+             twips::top(control<QLabel>(f, "Label8", 0)) +
+                 twips::height(control<QLabel>(f, "Label8", 0)) / 2 -
+                 twips::height(control<ImageControl>(f, "Image3", 0)) / 2);
 }
 
 void PageKeysTest::ctrlCCopiesAndCtrlFGoesToTheSearchBox() {
@@ -148,13 +151,13 @@ void PageKeysTest::ctrlCCopiesAndCtrlFGoesToTheSearchBox() {
     Form1* f = reader.form();
     f->show();
     f->activateWindow();
-    QTest::mouseClick(f->PictureMessages, Qt::LeftButton, {},
+    QTest::mouseClick(control<PictureBox>(f, "PictureMessages"), Qt::LeftButton, {},
                       QPoint(200, twips::toPixelsY(f->pageState().lineHeight) / 2));
     clipboard::clear();
     key(f, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard::text(), messageStore().line(1).trimmed());
     key(f, Qt::Key_F, Qt::ControlModifier);
-    QTRY_VERIFY(f->Text1->hasFocus());
+    QTRY_VERIFY(control<QLineEdit>(f, "Text1")->hasFocus());
 }
 
 void PageKeysTest::aScreenReaderReadsThePageAndTheMenus() {
@@ -166,7 +169,8 @@ void PageKeysTest::aScreenReaderReadsThePageAndTheMenus() {
 
     f->ShowLineAtTop(5);
     f->DrawPage();
-    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(f->PictureMessages);
+    QAccessibleInterface* page =
+        QAccessible::queryAccessibleInterface(control<PictureBox>(f, "PictureMessages"));
     QVERIFY(page);
     QAccessibleTextInterface* text = page->textInterface();
     QVERIFY(text);
@@ -177,7 +181,7 @@ void PageKeysTest::aScreenReaderReadsThePageAndTheMenus() {
     QCOMPARE(rows.last(), messageStore().line(5 + f->pageState().linesPerPage).trimmed());
     QVERIFY(!all.contains(QChar(0)));
 
-    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f->PictureMenu);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(control<PictureBox>(f, "PictureMenu"));
     QVERIFY(bar);
     QCOMPARE(bar->role(), QAccessible::MenuBar);
     QCOMPARE(bar->childCount(), 3);
@@ -190,21 +194,21 @@ void PageKeysTest::aScreenReaderReadsThePageAndTheMenus() {
     QAccessibleInterface* hide = view->child(1);
     QCOMPARE(hide->text(QAccessible::Name), QStringLiteral("Hide/Show Picture"));
     QVERIFY(hide->actionInterface());
-    QVERIFY(f->PictureMessages->hasPicture());
+    QVERIFY(control<PictureBox>(f, "PictureMessages")->hasPicture());
     hide->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(!f->PictureMessages->hasPicture()); // the row's command ran
-    QCOMPARE(f->openMenu, 999);                 // and the menu closed, as after a click
+    QVERIFY(!control<PictureBox>(f, "PictureMessages")->hasPicture()); // the row's command ran
+    QCOMPARE(f->openMenu, 999); // and the menu closed, as after a click
 }
 
 void PageKeysTest::resizingClosesTheMenus() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    QTest::mouseMove(f->LabelMenu[0], QPoint(5, 5));
-    QTRY_VERIFY(f->Picture4->isVisible());
+    QTest::mouseMove(control<AutoLabel>(f, "LabelMenu", 0), QPoint(5, 5));
+    QTRY_VERIFY(control<PictureBox>(f, "Picture4")->isVisible());
     f->ImageMenu_MouseMove(0);
     f->resize(f->width() + 40, f->height() + 30);
-    QVERIFY(f->Picture4->isHidden());
-    QVERIFY(f->Picture6->isHidden());
+    QVERIFY(control<PictureBox>(f, "Picture4")->isHidden());
+    QVERIFY(control<PictureBox>(f, "Picture6")->isHidden());
     QCOMPARE(f->openMenu, 999);
 }
 
@@ -213,7 +217,9 @@ void PageKeysTest::thePanelsLieOverThePage() {
     ReaderFixture reader;
     Form1* f = reader.form();
     for (QWidget* w :
-         std::initializer_list<QWidget*>{f->Text1, f->Text2, f->List2, f->Picture2, f->PictureScroll[2]}) {
+         std::initializer_list<QWidget*>{control<QLineEdit>(f, "Text1"), control<QPlainTextEdit>(f, "Text2"),
+                                         control<QListWidget>(f, "List2"), control<PictureBox>(f, "Picture2"),
+                                         control<ImageControl>(f, "PictureScroll", 2)}) {
         const QPoint centre = w->mapTo(f, w->rect().center());
         QWidget* top = f->childAt(centre);
         QVERIFY2(top == w || w->isAncestorOf(top), qPrintable(w->objectName()));

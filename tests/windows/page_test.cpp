@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 #include "reader/reader_window.h"
 #include "settings/window_settings.h"
+#include "windows/find_control.h"
 #include "windows/reader_fixture.h"
 
 #include <QFile>
@@ -70,6 +71,28 @@ int inkOfText(const QString& text, int points, bool bold) {
     p.end();
     return inkIn(image, image.rect());
 }
+// The scroll bar's measures by the window's layout: the container runs from below the title to above
+// the status bar; the thumb starts 280 twips down and travels the container's height less 718 twips
+// (the arrows, the thumb and the gaps), its lowest top 30 twips above the down arrow less its height.
+constexpr double kTrackTop = 280;
+double containerHeight(const Form1* f) {
+    const double pageTop = 375 + 75 + 648 + 175; // menu bar, gap, title, gap
+    return f->height() * 15.0 - pageTop - 300 - 100;
+}
+double trackLength(const Form1* f) {
+    return containerHeight(f) - 718;
+}
+// The thumb's top for a top line: one page of text is a page count's share of the travel.
+double thumbTopFor(const Form1* f, int top) {
+    const PageState& s = f->pageState();
+    const int pages = qRound(double(messageStore().count) / s.linesPerPage);
+    return kTrackTop + (double(int(trackLength(f))) / pages) * (double(top) / s.linesPerPage);
+}
+// The page's text area: from its left edge to the scroll bar.
+double textAreaWidth(const Form1* f) {
+    return twips::left(control<PictureBox>(f, "PictureScrollContainer")) -
+           twips::left(control<PictureBox>(f, "PictureMessages"));
+}
 } // namespace
 
 void PageTest::thumbFollowsTheTopLine() {
@@ -81,11 +104,7 @@ void PageTest::thumbFollowsTheTopLine() {
     QCOMPARE(f->pageState().pageCount, qRound(double(messageStore().count) / f->pageState().linesPerPage));
     for (int top : {1, 200, 1000}) {
         f->ShowLineAtTop(top);
-        f->DrawPage();
-        const double expected =
-            f->pageState().trackTop + (double(f->pageState().trackLength) / f->pageState().pageCount) *
-                                          (double(top) / f->pageState().linesPerPage);
-        QCOMPARE(twips::top(f->PictureScroll[2]), expected);
+        QVERIFY(qAbs(twips::top(control<ImageControl>(f, "PictureScroll", 2)) - thumbTopFor(f, top)) < 0.5);
     }
 }
 
@@ -96,21 +115,21 @@ void PageTest::topLineOutOfRangeIsClampedAndDrawn() {
     Form1* f = reader.form();
     const auto pageAt = [f](int line) {
         f->ShowLineAtTop(line);
-        f->DrawPage();
-        return QImage(f->PictureMessages->image());
+        return QImage(control<PictureBox>(f, "PictureMessages")->image());
     };
     const QImage middle = pageAt(300);
 
     const QImage belowOne = pageAt(0);
     QCOMPARE(f->pageState().topLine, 1);
-    QCOMPARE(twips::top(f->PictureScroll[2]), f->pageState().trackTop);
+    QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 2)), kTrackTop);
     QVERIFY(belowOne != middle);
     QCOMPARE(belowOne, pageAt(1));
 
     pageAt(300);
     const QImage pastEnd = pageAt(messageStore().count + 5);
     QCOMPARE(f->pageState().topLine, messageStore().count);
-    QCOMPARE(twips::top(f->PictureScroll[2]), f->thumbLowest());
+    QVERIFY(qAbs(twips::top(control<ImageControl>(f, "PictureScroll", 2)) -
+                 (kTrackTop + int(trackLength(f)))) < 1);
     QVERIFY(f->pageState().endShown);
     QCOMPARE(pastEnd, pageAt(messageStore().count));
 }
@@ -119,28 +138,26 @@ void PageTest::lastLineShowsTheClosingDecoration() {
     ReaderFixture reader;
     Form1* f = reader.form();
     f->ShowLineAtTop(messageStore().count);
-    f->DrawPage();
     QVERIFY(f->pageState().endShown);
     // The two closing rules lie 100 and 220 twips below the top of the row after the last line.
     const double y = f->pageState().lineHeight;
-    QCOMPARE(f->PictureMessages->Point(1000, y + 100), QColor(0xC7, 0xC4, 0xEE));
-    QCOMPARE(f->PictureMessages->Point(1000, y + 220), QColor(0xC7, 0xC4, 0xEE));
-    QVERIFY(f->PictureMessages->Point(1000, y + 160) != QColor(0xC7, 0xC4, 0xEE));
+    QCOMPARE(control<PictureBox>(f, "PictureMessages")->Point(1000, y + 100), QColor(0xC7, 0xC4, 0xEE));
+    QCOMPARE(control<PictureBox>(f, "PictureMessages")->Point(1000, y + 220), QColor(0xC7, 0xC4, 0xEE));
+    QVERIFY(control<PictureBox>(f, "PictureMessages")->Point(1000, y + 160) != QColor(0xC7, 0xC4, 0xEE));
     // The splash picture is centred under them.
-    const QImage& closing = f->Picture1->picture();
-    const double left = (f->textAreaWidth() - twips::fromPixelsX(closing.width())) / 2;
+    const QImage& closing = control<PictureBox>(f, "Picture1")->picture();
+    const double left = (textAreaWidth(f) - twips::fromPixelsX(closing.width())) / 2;
     const QPoint inPicture(closing.width() / 2, closing.height() / 2);
-    QCOMPARE(f->PictureMessages->Point(left + twips::fromPixelsX(inPicture.x()),
-                                       y + 720 + twips::fromPixelsY(inPicture.y())),
-             closing.pixelColor(inPicture));
-    QCOMPARE(f->PictureMessages->fontSize(), double(f->pageState().fontSize));
+    QCOMPARE(
+        control<PictureBox>(f, "PictureMessages")
+            ->Point(left + twips::fromPixelsX(inPicture.x()), y + 720 + twips::fromPixelsY(inPicture.y())),
+        closing.pixelColor(inPicture));
+    QCOMPARE(control<PictureBox>(f, "PictureMessages")->fontSize(), double(f->pageState().fontSize));
 
     // One line earlier the end is still shown; a page that stops short of it is not.
     f->ShowLineAtTop(messageStore().count - f->pageState().linesPerPage);
-    f->DrawPage();
     QVERIFY(f->pageState().endShown);
     f->ShowLineAtTop(messageStore().count - f->pageState().linesPerPage - 1);
-    f->DrawPage();
     QVERIFY(!f->pageState().endShown);
 }
 
@@ -149,16 +166,13 @@ void PageTest::backgroundPictureGoesOnlyWhenThePageReachesTheEnd() {
     Form1* f = reader.form();
     const int count = messageStore().count;
     f->ShowLineAtTop(count - f->pageState().linesPerPage);
-    f->DrawPage();
-    QVERIFY(f->PictureMessages->hasPicture());
+    QVERIFY(control<PictureBox>(f, "PictureMessages")->hasPicture());
     f->ShowLineAtTop(count - f->pageState().linesPerPage + 1);
-    f->DrawPage();
-    QVERIFY(!f->PictureMessages->hasPicture());
+    QVERIFY(!control<PictureBox>(f, "PictureMessages")->hasPicture());
     f->ShowLineAtTop(1);
-    f->DrawPage();
-    QVERIFY(!f->PictureMessages->hasPicture()); // stays off until the next resize
+    QVERIFY(!control<PictureBox>(f, "PictureMessages")->hasPicture()); // stays off until the next resize
     f->resize(f->width() + 20, f->height());
-    QTRY_VERIFY(f->PictureMessages->hasPicture());
+    QTRY_VERIFY(control<PictureBox>(f, "PictureMessages")->hasPicture());
 }
 
 void PageTest::blankLinesAreDrawnAsSeparators() {
@@ -167,10 +181,11 @@ void PageTest::blankLinesAreDrawnAsSeparators() {
     // Line 2 of the text is the blank line after "1984": its rule lies 150 twips above row 3's top.
     QVERIFY(messageStore().line(2).isEmpty());
     f->ShowLineAtTop(1);
-    f->DrawPage();
-    QCOMPARE(f->PictureMessages->Point(2000, 2 * f->pageState().lineHeight - 150), QColor(0xC7, 0xC4, 0xEE));
-    QVERIFY(f->PictureMessages->Point(2000, 1 * f->pageState().lineHeight - 150) != QColor(0xC7, 0xC4, 0xEE));
-    QCOMPARE(f->pageState().rightLimit, int(f->textAreaWidth() - 300));
+    QCOMPARE(control<PictureBox>(f, "PictureMessages")->Point(2000, 2 * f->pageState().lineHeight - 150),
+             QColor(0xC7, 0xC4, 0xEE));
+    QVERIFY(control<PictureBox>(f, "PictureMessages")->Point(2000, 1 * f->pageState().lineHeight - 150) !=
+            QColor(0xC7, 0xC4, 0xEE));
+    QCOMPARE(f->pageState().rightLimit, int(textAreaWidth(f) - 300));
 }
 
 // Each drawing starts again from the background: the page for one top line is the same whichever page
@@ -180,55 +195,47 @@ void PageTest::aPageLeavesNothingOfThePageBefore() {
     Form1* f = reader.form();
     const auto pageAfter = [f](int before) {
         f->ShowLineAtTop(before);
-        f->DrawPage();
         f->ShowLineAtTop(300);
-        f->DrawPage();
-        return f->PictureMessages->image().copy();
+        return control<PictureBox>(f, "PictureMessages")->image().copy();
     };
     const QImage afterStart = pageAfter(1);
     const QImage afterLater = pageAfter(600);
     QVERIFY(afterStart == afterLater);
     f->ShowLineAtTop(1);
-    f->DrawPage();
-    QVERIFY(f->PictureMessages->image() != afterStart); // the comparison can tell two pages apart
+    QVERIFY(control<PictureBox>(f, "PictureMessages")->image() !=
+            afterStart); // the comparison can tell two pages apart
 }
 
 void PageTest::resizingKeepsTheTopLineAndRelaysOut() {
     ReaderFixture reader;
     Form1* f = reader.form();
     f->ShowLineAtTop(250);
-    f->DrawPage();
     const int linesBefore = f->pageState().linesPerPage;
     f->resize(f->width() + 150, f->height() + 150);
     QTRY_VERIFY(f->pageState().linesPerPage > linesBefore);
     QCOMPARE(f->pageState().topLine, 250);
-    QCOMPARE(twips::left(f->PictureFinfBookmark),
-             twips::clientWidth(f) - twips::width(f->PictureFinfBookmark));
-    QCOMPARE(twips::left(f->PictureScrollContainer) + twips::width(f->PictureScrollContainer),
-             twips::left(f->PictureFinfBookmark));
-    const double expected =
-        f->pageState().trackTop + (double(f->pageState().trackLength) / f->pageState().pageCount) *
-                                      (250.0 / f->pageState().linesPerPage);
-    QCOMPARE(twips::top(f->PictureScroll[2]), expected);
+    QCOMPARE(twips::left(control<PictureBox>(f, "PictureFinfBookmark")),
+             twips::clientWidth(f) - twips::width(control<PictureBox>(f, "PictureFinfBookmark")));
+    QCOMPARE(twips::left(control<PictureBox>(f, "PictureScrollContainer")) +
+                 twips::width(control<PictureBox>(f, "PictureScrollContainer")),
+             twips::left(control<PictureBox>(f, "PictureFinfBookmark")));
+    QVERIFY(qAbs(twips::top(control<ImageControl>(f, "PictureScroll", 2)) - thumbTopFor(f, 250)) < 0.5);
 }
 
 void PageTest::aWindowResizedTooSmallForItsPanelsRecovers() {
     ReaderFixture reader;
     Form1* f = reader.form();
     f->ShowLineAtTop(400);
-    f->DrawPage();
     const QSize normal = f->size();
     f->resize(60, 40);
     QTRY_COMPARE(f->size(), QSize(60, 40));
-    QVERIFY(f->PictureMessages->isVisible()); // the page and the scroll bar are shown in any case
-    QVERIFY(f->PictureScrollContainer->isVisible());
+    QVERIFY(control<PictureBox>(f, "PictureMessages")
+                ->isVisible()); // the page and the scroll bar are shown in any case
+    QVERIFY(control<PictureBox>(f, "PictureScrollContainer")->isVisible());
     f->resize(normal);
     QTRY_VERIFY(f->pageState().linesPerPage > 5);
     QCOMPARE(f->pageState().topLine, 400);
-    const double expected =
-        f->pageState().trackTop + (double(f->pageState().trackLength) / f->pageState().pageCount) *
-                                      (400.0 / f->pageState().linesPerPage);
-    QCOMPARE(twips::top(f->PictureScroll[2]), expected);
+    QVERIFY(qAbs(twips::top(control<ImageControl>(f, "PictureScroll", 2)) - thumbTopFor(f, 400)) < 0.5);
 }
 
 void PageTest::windowReopensAtItsSavedSizeCentred() {
@@ -329,9 +336,8 @@ void PageTest::yearLinesAreBoldAndTheEndOfTheTextHasNoBox() {
     ReaderFixture reader;
     Form1* f = reader.form();
     f->ShowLineAtTop(1);
-    f->DrawPage();
     const int rowPx = twips::toPixelsY(f->pageState().lineHeight);
-    const QImage page = f->PictureMessages->image();
+    const QImage page = control<PictureBox>(f, "PictureMessages")->image();
     const int yearInk = inkIn(page, QRect(0, 0, 200, rowPx));
     const int regular = inkOfText(QStringLiteral("1984"), 12, false);
     const int bold = inkOfText(QStringLiteral("1984"), 12, true);
@@ -341,13 +347,12 @@ void PageTest::yearLinesAreBoldAndTheEndOfTheTextHasNoBox() {
     const MessageStore& store = messageStore();
     QVERIFY(store.line(store.count).endsWith(QChar(0)));
     f->ShowLineAtTop(store.count);
-    f->DrawPage();
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSizeF(12);
     QString shown = store.line(store.count);
     shown.chop(1);
     const int textEnd = twips::toPixelsX(100) + QFontMetrics(font).horizontalAdvance(shown.trimmed());
-    const QImage end = f->PictureMessages->image();
+    const QImage end = control<PictureBox>(f, "PictureMessages")->image();
     QVERIFY(inkIn(end, QRect(twips::toPixelsX(100), 0, 100, rowPx)) > 0);
     QCOMPARE(inkIn(end, QRect(textEnd + 2, 0, 40, rowPx)), 0);
 }
@@ -358,11 +363,10 @@ void PageTest::theClosingLineIsDrawnCentredUnderThePicture() {
     ReaderFixture reader;
     Form1* f = reader.form();
     f->ShowLineAtTop(messageStore().count);
-    f->DrawPage();
-    const double pictureHeight = twips::fromPixelsY(f->Picture1->picture().height());
+    const double pictureHeight = twips::fromPixelsY(control<PictureBox>(f, "Picture1")->picture().height());
     const double textTop = f->pageState().lineHeight + 720 + pictureHeight + 100;
-    const QRect band(0, twips::toPixelsY(textTop), twips::toPixelsX(f->textAreaWidth()), 24);
-    const auto [left, right] = inkColumns(f->PictureMessages->image(), band);
+    const QRect band(0, twips::toPixelsY(textTop), twips::toPixelsX(textAreaWidth(f)), 24);
+    const auto [left, right] = inkColumns(control<PictureBox>(f, "PictureMessages")->image(), band);
     QVERIFY2(left > 0, "the closing line is not drawn");
     QFont italic(QStringLiteral("Times New Roman"));
     italic.setPointSizeF(11);
@@ -371,7 +375,7 @@ void PageTest::theClosingLineIsDrawnCentredUnderThePicture() {
         QFontMetrics(italic).horizontalAdvance(QStringLiteral("Je Suis  Le Chemin  La Vérité  et La Vie"));
     QVERIFY2(qAbs((right - left + 1) - width) <= 4,
              qPrintable(QStringLiteral("%1 wide, %2 expected").arg(right - left + 1).arg(width)));
-    const double centre = twips::toPixelsX(f->textAreaWidth()) / 2.0;
+    const double centre = twips::toPixelsX(textAreaWidth(f)) / 2.0;
     QVERIFY2(qAbs((left + right) / 2.0 - centre) <= 3,
              qPrintable(QStringLiteral("centre %1, expected %2").arg((left + right) / 2.0).arg(centre)));
 }
@@ -388,7 +392,7 @@ void PageTest::theWrapWidthIsMeasuredAgainstTheDesignWidth() {
     do
         caption += u'd';
     while (fm.horizontalAdvance(caption) < targetPx);
-    QCOMPARE(reader.form()->LabelWidth->caption().size(), caption.size());
+    QCOMPARE(control<AutoLabel>(reader.form(), "LabelWidth")->caption().size(), caption.size());
 }
 
 // The thumb travels the scroll bar's height less 718 twips: the arrows, the thumb and the gaps.
@@ -402,6 +406,10 @@ void PageTest::theTrackLengthFollowsTheDesignGeometry() {
              qPrintable(
                  QStringLiteral("%1 against %2").arg(f->pageState().trackLength).arg(containerHeight - 718)));
     QCOMPARE(f->pageState().trackTop, 280.0);
+    // The thumb reaches the bottom of its travel at the end of the text.
+    f->ShowLineAtTop(messageStore().count);
+    QVERIFY(qAbs(twips::top(control<ImageControl>(f, "PictureScroll", 2)) -
+                 (280 + int(containerHeight - 718))) <= 15);
 }
 
 QTEST_MAIN(PageTest)

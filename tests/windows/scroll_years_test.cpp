@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/reader_window.h"
+#include "windows/find_control.h"
 #include "windows/reader_fixture.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ double thumbFor(const Form1* f, int line) {
 // What the page shows when drawn afresh from its current top line.
 QImage freshPage(Form1* f) {
     f->DrawPage();
-    return f->PictureMessages->image();
+    return control<PictureBox>(f, "PictureMessages")->image();
 }
 
 // A mouse move over `target` to a point on the screen, with buttons held. (QTest::mouseMove carries
@@ -46,11 +47,13 @@ void moveTo(QWidget* target, QPoint global, Qt::MouseButtons buttons = Qt::LeftB
 
 // A point of the track in its own pixels, given as a point of the scroll bar container.
 QPoint onTrack(Form1* f, QPoint inContainer) {
-    return f->CommandScroll->mapFrom(f->PictureScrollContainer, inContainer);
+    return control<PictureBox>(f, "CommandScroll")
+        ->mapFrom(control<PictureBox>(f, "PictureScrollContainer"), inContainer);
 }
 
 QListWidgetItem* yearItem(Form1* f, const QString& year) {
-    const QList<QListWidgetItem*> found = f->ListYears->findItems(year, Qt::MatchExactly);
+    const QList<QListWidgetItem*> found =
+        control<QListWidget>(f, "ListYears")->findItems(year, Qt::MatchExactly);
     return found.isEmpty() ? nullptr : found.first();
 }
 
@@ -94,8 +97,8 @@ private slots:
 void ScrollYearsTest::theTrackIsShadedWhiteInTheMiddle() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    const QImage track = f->CommandScroll->image();
-    QVERIFY(f->CommandScroll->hasPicture());
+    const QImage track = control<PictureBox>(f, "CommandScroll")->image();
+    QVERIFY(control<PictureBox>(f, "CommandScroll")->hasPicture());
     QCOMPARE(track.pixelColor(0, 20), kEdgeShade);
     // White only near the middle: a pixel column shows the last of its twip lines, drawn leftwards.
     int whiteFrom = -1, whiteTo = -1;
@@ -107,33 +110,35 @@ void ScrollYearsTest::theTrackIsShadedWhiteInTheMiddle() {
     const int middle = twips::toPixelsX(121);
     QVERIFY2(whiteFrom >= middle - 2 && whiteFrom <= whiteTo && whiteTo <= middle + 2,
              qPrintable(QStringLiteral("%1..%2").arg(whiteFrom).arg(whiteTo)));
-    QCOMPARE(twips::height(f->CommandScroll), twips::height(f->PictureScrollContainer) + 100);
-    QCOMPARE(twips::height(f->Picture8), twips::height(f->CommandScroll));
+    QCOMPARE(twips::height(control<PictureBox>(f, "CommandScroll")),
+             twips::height(control<PictureBox>(f, "PictureScrollContainer")) + 100);
+    QCOMPARE(twips::height(control<PictureBox>(f, "Picture8")),
+             twips::height(control<PictureBox>(f, "CommandScroll")));
 }
 
 void ScrollYearsTest::holdingAnArrowScrollsLineByLineUntilAnyPictureIsReleased() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    ImageControl* down = f->PictureScroll[3];
+    ImageControl* down = control<ImageControl>(f, "PictureScroll", 3);
     for (int releasedOn : {3, 2, 1}) {
         const int start = f->pageState().topLine;
         QTest::mousePress(down, Qt::LeftButton);
         QCOMPARE(f->pageState().topLine, start + 1); // the first line at once
         // While held the track is flat, in the field colour.
-        QVERIFY(!f->CommandScroll->hasPicture());
-        QCOMPARE(f->CommandScroll->image().pixelColor(8, 20), globals::fieldColour);
+        QVERIFY(!control<PictureBox>(f, "CommandScroll")->hasPicture());
+        QCOMPARE(control<PictureBox>(f, "CommandScroll")->image().pixelColor(8, 20), globals::fieldColour);
         QTest::qWait(300);
         // The release reaches the picture that was pressed, wherever the mouse is; any of the three ends it.
-        QTest::mouseRelease(f->PictureScroll[releasedOn], Qt::LeftButton);
+        QTest::mouseRelease(control<ImageControl>(f, "PictureScroll", releasedOn), Qt::LeftButton);
         const int reached = f->pageState().topLine;
         // About one line every 50 ms: more than a couple, never more than one a tick.
         QVERIFY2(reached - start >= 3 && reached - start <= 7, qPrintable(QString::number(reached - start)));
-        QVERIFY(f->CommandScroll->hasPicture());
-        QCOMPARE(f->CommandScroll->image().pixelColor(0, 20), kEdgeShade);
+        QVERIFY(control<PictureBox>(f, "CommandScroll")->hasPicture());
+        QCOMPARE(control<PictureBox>(f, "CommandScroll")->image().pixelColor(0, 20), kEdgeShade);
         QTest::qWait(150);
         QCOMPARE(f->pageState().topLine, reached);
-        QCOMPARE(twips::top(f->PictureScroll[2]), thumbFor(f, reached));
-        const QImage shown = f->PictureMessages->image();
+        QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 2)), thumbFor(f, reached));
+        const QImage shown = control<PictureBox>(f, "PictureMessages")->image();
         QCOMPARE(shown, freshPage(f));
     }
 }
@@ -143,22 +148,22 @@ void ScrollYearsTest::holdingTheDownArrowAtTheEndStopsOnTheLastLine() {
     Form1* f = reader.form();
     const int count = messageStore().count;
     showFrom(f, count - 3);
-    QTest::mousePress(f->PictureScroll[3], Qt::LeftButton);
+    QTest::mousePress(control<ImageControl>(f, "PictureScroll", 3), Qt::LeftButton);
     QTest::qWait(450);
-    QTest::mouseRelease(f->PictureScroll[3], Qt::LeftButton);
+    QTest::mouseRelease(control<ImageControl>(f, "PictureScroll", 3), Qt::LeftButton);
     QCOMPARE(f->pageState().topLine, count);
-    QCOMPARE(twips::top(f->PictureScroll[2]), f->thumbLowest());
+    QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 2)), f->thumbLowest());
     // The page shows the last line with the closing decoration, as a fresh draw from there does.
-    const QImage shown = f->PictureMessages->image();
+    const QImage shown = control<PictureBox>(f, "PictureMessages")->image();
     QCOMPARE(shown, freshPage(f));
     QVERIFY(f->pageState().endShown);
 
     // The arrows work from there.
-    ImageControl* up = f->PictureScroll[1];
+    ImageControl* up = control<ImageControl>(f, "PictureScroll", 1);
     QTest::mousePress(up, Qt::LeftButton, {}, up->rect().center());
     QTest::mouseRelease(up, Qt::LeftButton, {}, up->rect().center());
     QCOMPARE(f->pageState().topLine, messageStore().count - 1);
-    const QImage afterArrow = f->PictureMessages->image();
+    const QImage afterArrow = control<PictureBox>(f, "PictureMessages")->image();
     QCOMPARE(afterArrow, freshPage(f));
 }
 
@@ -168,7 +173,7 @@ void ScrollYearsTest::aReleaseThatGoesElsewhereStillStopsTheRepeat() {
     QWidget other;
     other.resize(100, 100);
     other.show();
-    QTest::mousePress(f->PictureScroll[3], Qt::LeftButton);
+    QTest::mousePress(control<ImageControl>(f, "PictureScroll", 3), Qt::LeftButton);
     QTest::qWait(120);
     // The release is delivered to another window; the arrow never hears of it.
     QTest::mouseRelease(&other, Qt::LeftButton);
@@ -182,20 +187,20 @@ void ScrollYearsTest::aReleaseThatGoesElsewhereStillStopsTheRepeat() {
 void ScrollYearsTest::theUpArrowAtTheTopKeepsLineOne() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    const QImage before = f->PictureMessages->image();
-    QTest::mousePress(f->PictureScroll[1], Qt::LeftButton);
+    const QImage before = control<PictureBox>(f, "PictureMessages")->image();
+    QTest::mousePress(control<ImageControl>(f, "PictureScroll", 1), Qt::LeftButton);
     QTest::qWait(120);
-    QTest::mouseRelease(f->PictureScroll[1], Qt::LeftButton);
+    QTest::mouseRelease(control<ImageControl>(f, "PictureScroll", 1), Qt::LeftButton);
     QCOMPARE(f->pageState().topLine, 1);
-    QCOMPARE(twips::top(f->PictureScroll[2]), f->pageState().trackTop);
-    QCOMPARE(f->PictureMessages->image(), before);
+    QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 2)), f->pageState().trackTop);
+    QCOMPARE(control<PictureBox>(f, "PictureMessages")->image(), before);
 }
 
 void ScrollYearsTest::draggingTheThumbPastTheBottomShowsTheEnd() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    ImageControl* thumb = f->PictureScroll[2];
-    ImageControl* down = f->PictureScroll[3];
+    ImageControl* thumb = control<ImageControl>(f, "PictureScroll", 2);
+    ImageControl* down = control<ImageControl>(f, "PictureScroll", 3);
     QTest::mousePress(thumb, Qt::LeftButton, {}, thumb->rect().center());
     const QPoint belowTheBar = down->mapToGlobal(QPoint(5, down->height() + 20));
     moveTo(thumb, belowTheBar);
@@ -205,7 +210,7 @@ void ScrollYearsTest::draggingTheThumbPastTheBottomShowsTheEnd() {
     QTest::mouseRelease(thumb, Qt::LeftButton);
     QCOMPARE(f->pageState().topLine, messageStore().count);
     QCOMPARE(twips::top(thumb), f->thumbLowest());
-    const QImage shown = f->PictureMessages->image();
+    const QImage shown = control<PictureBox>(f, "PictureMessages")->image();
     QCOMPARE(shown, freshPage(f));
     QVERIFY(f->pageState().endShown);
 }
@@ -213,10 +218,10 @@ void ScrollYearsTest::draggingTheThumbPastTheBottomShowsTheEnd() {
 void ScrollYearsTest::draggingAboveTheTopPinsTheThumbUntilTheMouseComesBack() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    ImageControl* thumb = f->PictureScroll[2];
+    ImageControl* thumb = control<ImageControl>(f, "PictureScroll", 2);
     showFrom(f, 400);
     QTest::mousePress(thumb, Qt::LeftButton, {}, thumb->rect().center());
-    const QPoint aboveTheBar = f->PictureScrollContainer->mapToGlobal(QPoint(5, -40));
+    const QPoint aboveTheBar = control<PictureBox>(f, "PictureScrollContainer")->mapToGlobal(QPoint(5, -40));
 
     moveTo(thumb, aboveTheBar);
     QCOMPARE(f->pageState().topLine, 1);
@@ -228,22 +233,22 @@ void ScrollYearsTest::draggingAboveTheTopPinsTheThumbUntilTheMouseComesBack() {
     QCOMPARE(f->pageState().topLine, 1);
 
     // While pinned, moves above the thumb do not even redraw (a redraw would hide the highlight).
-    f->Shape1->show();
+    control<ShapeControl>(f, "Shape1")->show();
     moveTo(thumb, aboveTheBar - QPoint(0, 10));
-    QVERIFY(!f->Shape1->isHidden());
+    QVERIFY(!control<ShapeControl>(f, "Shape1")->isHidden());
     QVERIFY(f->thumbPinnedFlag);
 
     // Just below the thumb's top edge: dragging goes on.
     moveTo(thumb, thumb->mapToGlobal(QPoint(5, 1)));
     QVERIFY(!f->thumbPinnedFlag);
-    QVERIFY(f->Shape1->isHidden());
+    QVERIFY(control<ShapeControl>(f, "Shape1")->isHidden());
     QTest::mouseRelease(thumb, Qt::LeftButton);
 }
 
 void ScrollYearsTest::smallMovesAndOtherButtonsDoNotDrag() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    ImageControl* thumb = f->PictureScroll[2];
+    ImageControl* thumb = control<ImageControl>(f, "PictureScroll", 2);
     struct Case {
         const char* what;
         int pixelsDown;
@@ -265,14 +270,14 @@ void ScrollYearsTest::smallMovesAndOtherButtonsDoNotDrag() {
         const double thumbTop = twips::top(thumb);
         const QPoint pressAt = thumb->rect().center();
         QTest::mousePress(thumb, Qt::LeftButton, {}, pressAt);
-        f->Shape1->show();
+        control<ShapeControl>(f, "Shape1")->show();
         QElapsedTimer clock;
         clock.start();
         moveTo(thumb, thumb->mapToGlobal(pressAt + QPoint(0, c.pixelsDown)), c.buttons);
         const qint64 took = clock.elapsed();
         QTest::mouseRelease(thumb, Qt::LeftButton);
         if (c.drags) QVERIFY2(took >= 100, c.what); // each drag step pauses, which throttles the redraws
-        QVERIFY2(f->Shape1->isHidden() == c.drags, c.what);
+        QVERIFY2(control<ShapeControl>(f, "Shape1")->isHidden() == c.drags, c.what);
         QVERIFY2((f->pageState().topLine != 400) == c.drags, c.what);
         if (!c.drags) QVERIFY2(twips::top(thumb) == thumbTop, c.what);
     }
@@ -282,25 +287,25 @@ void ScrollYearsTest::aPressOnTheTrackPagesByLinesPerPage() {
     ReaderFixture reader;
     Form1* f = reader.form();
     QVERIFY(QTest::qWaitForWindowActive(f));
-    ImageControl* thumb = f->PictureScroll[2];
+    ImageControl* thumb = control<ImageControl>(f, "PictureScroll", 2);
     const int page = f->pageState().linesPerPage;
     auto pressBelowTheThumb = [&] {
-        QTest::mousePress(f->CommandScroll, Qt::LeftButton, {},
+        QTest::mousePress(control<PictureBox>(f, "CommandScroll"), Qt::LeftButton, {},
                           onTrack(f, thumb->geometry().bottomLeft() + QPoint(5, 1)));
     };
     auto pressAboveTheThumb = [&] {
-        QTest::mousePress(f->CommandScroll, Qt::LeftButton, {},
+        QTest::mousePress(control<PictureBox>(f, "CommandScroll"), Qt::LeftButton, {},
                           onTrack(f, thumb->geometry().topLeft() + QPoint(5, -3)));
     };
-    auto release = [&] { QTest::mouseRelease(f->CommandScroll, Qt::LeftButton); };
+    auto release = [&] { QTest::mouseRelease(control<PictureBox>(f, "CommandScroll"), Qt::LeftButton); };
 
     pressBelowTheThumb();
     QCOMPARE(f->pageState().topLine, 1 + page); // the last line of the first page heads the second
-    QCOMPARE(f->CommandScroll->backColor(), QColor(Qt::white));
-    QVERIFY(f->CommandSetFocus->hasFocus());
+    QCOMPARE(control<PictureBox>(f, "CommandScroll")->backColor(), QColor(Qt::white));
+    QVERIFY(control<QPushButton>(f, "CommandSetFocus")->hasFocus());
     release();
-    QCOMPARE(f->CommandScroll->backColor(), QColor(236, 248, 255));
-    QVERIFY(f->CommandScroll->hasPicture()); // the shading stays
+    QCOMPARE(control<PictureBox>(f, "CommandScroll")->backColor(), QColor(236, 248, 255));
+    QVERIFY(control<PictureBox>(f, "CommandScroll")->hasPicture()); // the shading stays
     pressBelowTheThumb();
     release();
     QCOMPARE(f->pageState().topLine, 1 + 2 * page);
@@ -308,7 +313,7 @@ void ScrollYearsTest::aPressOnTheTrackPagesByLinesPerPage() {
     pressAboveTheThumb();
     release();
     QCOMPARE(f->pageState().topLine, 1 + page);
-    const QImage shown = f->PictureMessages->image();
+    const QImage shown = control<PictureBox>(f, "PictureMessages")->image();
     QCOMPARE(shown, freshPage(f));
 }
 
@@ -316,13 +321,13 @@ void ScrollYearsTest::pageUpNearTheTopRedrawsFromLineOne() {
     ReaderFixture reader;
     Form1* f = reader.form();
     showFrom(f, 5);
-    const QImage fromLine5 = f->PictureMessages->image();
-    ImageControl* thumb = f->PictureScroll[2];
-    QTest::mousePress(f->CommandScroll, Qt::LeftButton, {},
+    const QImage fromLine5 = control<PictureBox>(f, "PictureMessages")->image();
+    ImageControl* thumb = control<ImageControl>(f, "PictureScroll", 2);
+    QTest::mousePress(control<PictureBox>(f, "CommandScroll"), Qt::LeftButton, {},
                       onTrack(f, thumb->geometry().topLeft() + QPoint(5, -3)));
-    QTest::mouseRelease(f->CommandScroll, Qt::LeftButton);
+    QTest::mouseRelease(control<PictureBox>(f, "CommandScroll"), Qt::LeftButton);
     QCOMPARE(f->pageState().topLine, 1);
-    const QImage shown = f->PictureMessages->image();
+    const QImage shown = control<PictureBox>(f, "PictureMessages")->image();
     QVERIFY(shown != fromLine5);
     QCOMPARE(shown, freshPage(f));
     QCOMPARE(twips::top(thumb), thumbFor(f, 1));
@@ -334,38 +339,41 @@ void ScrollYearsTest::pageDownWithTheEndShownDoesNothing() {
     const int from = messageStore().count - 2;
     showFrom(f, from);
     QVERIFY(f->pageState().endShown);
-    const QImage before = f->PictureMessages->image();
-    ImageControl* thumb = f->PictureScroll[2];
-    QTest::mousePress(f->CommandScroll, Qt::LeftButton, {},
+    const QImage before = control<PictureBox>(f, "PictureMessages")->image();
+    ImageControl* thumb = control<ImageControl>(f, "PictureScroll", 2);
+    QTest::mousePress(control<PictureBox>(f, "CommandScroll"), Qt::LeftButton, {},
                       onTrack(f, thumb->geometry().bottomLeft() + QPoint(5, 1)));
-    QTest::mouseRelease(f->CommandScroll, Qt::LeftButton);
+    QTest::mouseRelease(control<PictureBox>(f, "CommandScroll"), Qt::LeftButton);
     QCOMPARE(f->pageState().topLine, from);
-    QCOMPARE(f->PictureMessages->image(), before);
+    QCOMPARE(control<PictureBox>(f, "PictureMessages")->image(), before);
 }
 
 void ScrollYearsTest::theYearButtonTogglesTheList() {
     ReaderFixture reader;
     Form1* f = reader.form();
     showFrom(f, 100);
-    ImageControl* button = f->PictureYears;
+    ImageControl* button = control<ImageControl>(f, "PictureYears");
     QTest::mousePress(button, Qt::LeftButton);
     QVERIFY(button->borderSingle()); // looks pressed
     QTest::mouseRelease(button, Qt::LeftButton);
     QVERIFY(!button->borderSingle());
-    QVERIFY(f->ListYears->isVisible());
-    QCOMPARE(twips::top(f->ListYears), twips::top(button) + twips::height(button));
-    QCOMPARE(twips::left(f->ListYears), twips::left(f->PictureFinfBookmark) + twips::left(f->Text2));
-    QCOMPARE(twips::height(f->ListYears), 5700.0);
-    QCOMPARE(twips::width(f->ListYears), 1785.0);
-    QWidget* onTop = f->childAt(f->ListYears->geometry().center());
-    QVERIFY(onTop == f->ListYears || f->ListYears->isAncestorOf(onTop)); // in front of the side panel
+    QVERIFY(control<QListWidget>(f, "ListYears")->isVisible());
+    QCOMPARE(twips::top(control<QListWidget>(f, "ListYears")), twips::top(button) + twips::height(button));
+    QCOMPARE(twips::left(control<QListWidget>(f, "ListYears")),
+             twips::left(control<PictureBox>(f, "PictureFinfBookmark")) +
+                 twips::left(control<QPlainTextEdit>(f, "Text2")));
+    QCOMPARE(twips::height(control<QListWidget>(f, "ListYears")), 5700.0);
+    QCOMPARE(twips::width(control<QListWidget>(f, "ListYears")), 1785.0);
+    QWidget* onTop = f->childAt(control<QListWidget>(f, "ListYears")->geometry().center());
+    QVERIFY(onTop == control<QListWidget>(f, "ListYears") ||
+            control<QListWidget>(f, "ListYears")->isAncestorOf(onTop)); // in front of the side panel
     // The open list taking the focus, as it does when the window is activated, chooses nothing.
     QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(f->ListYears, &focusIn);
-    QVERIFY(f->ListYears->isVisible());
+    QApplication::sendEvent(control<QListWidget>(f, "ListYears"), &focusIn);
+    QVERIFY(control<QListWidget>(f, "ListYears")->isVisible());
     QCOMPARE(f->pageState().topLine, 100);
     QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY(f->ListYears->isHidden());
+    QVERIFY(control<QListWidget>(f, "ListYears")->isHidden());
     QCOMPARE(f->pageState().topLine, 100);
 }
 
@@ -374,18 +382,20 @@ void ScrollYearsTest::choosingAYearBringsItsLineToTheTopAndMarksIt() {
     Form1* f = reader.form();
     for (const char* year : {"2000", "1984", "2022"}) {
         const QString y = QString::fromLatin1(year);
-        QTest::mouseClick(f->PictureYears, Qt::LeftButton);
+        QTest::mouseClick(control<ImageControl>(f, "PictureYears"), Qt::LeftButton);
         QListWidgetItem* item = yearItem(f, y);
         QVERIFY2(item, year);
-        clickItem(f->ListYears, item);
+        clickItem(control<QListWidget>(f, "ListYears"), item);
         QCOMPARE(f->pageState().topLine, lineOfYear(y));
-        QVERIFY(f->ListYears->isHidden());
-        QVERIFY(!f->Shape1->isHidden());
-        QCOMPARE(twips::left(f->Shape1), 50.0);
-        QCOMPARE(twips::top(f->Shape1), 0.0);
-        QCOMPARE(twips::height(f->Shape1), double(f->pageState().lineHeight));
-        QCOMPARE(twips::width(f->Shape1), twips::left(f->PictureScrollContainer));
-        QCOMPARE(twips::top(f->PictureScroll[2]), thumbFor(f, f->pageState().topLine));
+        QVERIFY(control<QListWidget>(f, "ListYears")->isHidden());
+        QVERIFY(!control<ShapeControl>(f, "Shape1")->isHidden());
+        QCOMPARE(twips::left(control<ShapeControl>(f, "Shape1")), 50.0);
+        QCOMPARE(twips::top(control<ShapeControl>(f, "Shape1")), 0.0);
+        QCOMPARE(twips::height(control<ShapeControl>(f, "Shape1")), double(f->pageState().lineHeight));
+        QCOMPARE(twips::width(control<ShapeControl>(f, "Shape1")),
+                 twips::left(control<PictureBox>(f, "PictureScrollContainer")));
+        QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 2)),
+                 thumbFor(f, f->pageState().topLine));
     }
     QCOMPARE(lineOfYear(QStringLiteral("1984")), 1);
 }
@@ -394,23 +404,23 @@ void ScrollYearsTest::aYearChosenByKeysOrAgainStillJumps() {
     ReaderFixture reader;
     Form1* f = reader.form();
     const int line2000 = lineOfYear(QStringLiteral("2000"));
-    QTest::mouseClick(f->PictureYears, Qt::LeftButton);
-    f->ListYears->setCurrentItem(yearItem(f, QStringLiteral("2000")));
+    QTest::mouseClick(control<ImageControl>(f, "PictureYears"), Qt::LeftButton);
+    control<QListWidget>(f, "ListYears")->setCurrentItem(yearItem(f, QStringLiteral("2000")));
     QCOMPARE(f->pageState().topLine, line2000);
-    QVERIFY(f->ListYears->isHidden());
+    QVERIFY(control<QListWidget>(f, "ListYears")->isHidden());
 
     // The same year again, after the page has moved on: the list's current item does not change.
     showFrom(f, 1);
-    QTest::mouseClick(f->PictureYears, Qt::LeftButton);
-    clickItem(f->ListYears, yearItem(f, QStringLiteral("2000")));
+    QTest::mouseClick(control<ImageControl>(f, "PictureYears"), Qt::LeftButton);
+    clickItem(control<QListWidget>(f, "ListYears"), yearItem(f, QStringLiteral("2000")));
     QCOMPARE(f->pageState().topLine, line2000);
 
     // The down key on the open list moves to the next year, and Enter goes there.
-    QTest::mouseClick(f->PictureYears, Qt::LeftButton);
-    f->ListYears->setFocus();
-    QTest::keyClick(f->ListYears, Qt::Key_Down);
+    QTest::mouseClick(control<ImageControl>(f, "PictureYears"), Qt::LeftButton);
+    control<QListWidget>(f, "ListYears")->setFocus();
+    QTest::keyClick(control<QListWidget>(f, "ListYears"), Qt::Key_Down);
     QCOMPARE(f->pageState().topLine, line2000);
-    QTest::keyClick(f->ListYears, Qt::Key_Return);
+    QTest::keyClick(control<QListWidget>(f, "ListYears"), Qt::Key_Return);
     QCOMPARE(f->pageState().topLine, lineOfYear(QStringLiteral("2001")));
 }
 
@@ -422,11 +432,15 @@ void ScrollYearsTest::aResizeKeepsTheTopLineAndReplacesTheThumb() {
     f->resize(f->width() + 60, f->height() + 90);
     QTRY_VERIFY(f->pageState().trackLength != lengthBefore);
     QCOMPARE(f->pageState().topLine, 300);
-    QCOMPARE(twips::top(f->PictureScroll[2]), thumbFor(f, 300));
-    const double container = twips::height(f->PictureScrollContainer);
-    QCOMPARE(twips::top(f->PictureScroll[3]), container - twips::height(f->PictureScroll[3]));
-    QCOMPARE(twips::height(f->CommandScroll), container + 100);
-    QCOMPARE(f->CommandScroll->image().pixelColor(0, f->CommandScroll->height() - 5), kEdgeShade);
+    QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 2)), thumbFor(f, 300));
+    const double container = twips::height(control<PictureBox>(f, "PictureScrollContainer"));
+    QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 3)),
+             container - twips::height(control<ImageControl>(f, "PictureScroll", 3)));
+    QCOMPARE(twips::height(control<PictureBox>(f, "CommandScroll")), container + 100);
+    QCOMPARE(control<PictureBox>(f, "CommandScroll")
+                 ->image()
+                 .pixelColor(0, control<PictureBox>(f, "CommandScroll")->height() - 5),
+             kEdgeShade);
 }
 
 QTEST_MAIN(ScrollYearsTest)

@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/reader_window.h"
+#include "windows/find_control.h"
 #include "windows/reader_fixture.h"
 
 #include <QFile>
@@ -26,14 +27,14 @@ QPoint at(const Form1* f, int row, double x, double within = 0.5) {
 }
 
 void press(Form1* f, QPoint p, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mousePress(f->PictureMessages, button, Qt::NoModifier, p);
+    QTest::mousePress(control<PictureBox>(f, "PictureMessages"), button, Qt::NoModifier, p);
 }
 void release(Form1* f, QPoint p, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseRelease(f->PictureMessages, button, Qt::NoModifier, p);
+    QTest::mouseRelease(control<PictureBox>(f, "PictureMessages"), button, Qt::NoModifier, p);
 }
 // A move with buttons held (QTest's own move carries no buttons).
 void moveHeld(Form1* f, QPoint p, Qt::MouseButtons held = Qt::LeftButton) {
-    QWidget* page = f->PictureMessages;
+    QWidget* page = control<PictureBox>(f, "PictureMessages");
     QMouseEvent e(QEvent::MouseMove, QPointF(p), page->mapToGlobal(QPointF(p)), Qt::NoButton, held,
                   Qt::NoModifier);
     QCoreApplication::sendEvent(page, &e);
@@ -44,10 +45,14 @@ QRect twipsRect(double left, double top, double width, double height) {
 }
 
 bool toolsShown(const Form1* f) {
-    return !f->ImageCopy->isHidden() && !f->ImageHandout->isHidden() && !f->ImagePaste->isHidden();
+    return !control<ImageControl>(f, "ImageCopy")->isHidden() &&
+           !control<ImageControl>(f, "ImageHandout")->isHidden() &&
+           !control<ImageControl>(f, "ImagePaste")->isHidden();
 }
 bool toolsHidden(const Form1* f) {
-    return f->ImageCopy->isHidden() && f->ImageHandout->isHidden() && f->ImagePaste->isHidden();
+    return control<ImageControl>(f, "ImageCopy")->isHidden() &&
+           control<ImageControl>(f, "ImageHandout")->isHidden() &&
+           control<ImageControl>(f, "ImagePaste")->isHidden();
 }
 
 // Shows the page from `top`, as scrolling there would.
@@ -131,10 +136,10 @@ void SelectionCopyTest::aClickSelectsTheRowUnderTheMouse() {
     QFETCH(int, row);
     QFETCH(double, pressX);
     showFrom(f, 40);
-    f->ListYears->show();
+    control<QListWidget>(f, "ListYears")->show();
     const QPoint p(twips::toPixelsX(x), twips::toPixelsY(yInRows * f->pageState().lineHeight));
     press(f, p);
-    QVERIFY(f->ListYears->isHidden());
+    QVERIFY(control<QListWidget>(f, "ListYears")->isHidden());
     QVERIFY(f->selectingFlag);
     release(f, p);
 
@@ -143,9 +148,10 @@ void SelectionCopyTest::aClickSelectsTheRowUnderTheMouse() {
     QCOMPARE(f->pageState().pPic4LineNoEndSelect, 40 + row);
     QCOMPARE(f->pageState().clickedLine, 40 + row);
     QCOMPARE(f->pressX, pressX);
-    QVERIFY(!f->Shape1->isHidden());
-    QCOMPARE(f->Shape1->geometry(),
-             twipsRect(50, row * f->pageState().lineHeight, twips::left(f->PictureScrollContainer),
+    QVERIFY(!control<ShapeControl>(f, "Shape1")->isHidden());
+    QCOMPARE(control<ShapeControl>(f, "Shape1")->geometry(),
+             twipsRect(50, row * f->pageState().lineHeight,
+                       twips::left(control<PictureBox>(f, "PictureScrollContainer")),
                        f->pageState().lineHeight));
     QVERIFY(toolsHidden(f));
 }
@@ -154,13 +160,14 @@ void SelectionCopyTest::aDoubleClickSelectsItsRowAndNothingMore() {
     showFrom(f, 10);
     // A double click arrives as press, release, double click, release.
     const QPoint p = at(f, 6, 1500);
-    QTest::mouseClick(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, p);
-    QTest::mouseDClick(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseClick(control<PictureBox>(f, "PictureMessages"), Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(control<PictureBox>(f, "PictureMessages"), Qt::LeftButton, Qt::NoModifier, p);
     release(f, p);
     QCOMPARE(f->pageState().pPic4LineNoStartSelect, 16);
     QCOMPARE(f->pageState().pPic4LineNoEndSelect, 16);
-    QCOMPARE(f->Shape1->geometry(),
-             twipsRect(50, 6 * f->pageState().lineHeight, twips::left(f->PictureScrollContainer),
+    QCOMPARE(control<ShapeControl>(f, "Shape1")->geometry(),
+             twipsRect(50, 6 * f->pageState().lineHeight,
+                       twips::left(control<PictureBox>(f, "PictureScrollContainer")),
                        f->pageState().lineHeight));
     QVERIFY(toolsHidden(f));
 }
@@ -179,24 +186,27 @@ void SelectionCopyTest::draggingDownSelectsTheRowsAboveTheRelease() {
 
     QCOMPARE(f->pageState().pPic4LineNoStartSelect, top + 3);
     QCOMPARE(f->pageState().pPic4LineNoEndSelect, top + 6);
-    const double containerLeft = twips::left(f->PictureScrollContainer);
-    QCOMPARE(f->Shape1->geometry(),
+    const double containerLeft = twips::left(control<PictureBox>(f, "PictureScrollContainer"));
+    QCOMPARE(control<ShapeControl>(f, "Shape1")->geometry(),
              twipsRect(50, 3 * f->pageState().lineHeight, containerLeft, 4 * f->pageState().lineHeight));
 
     // The tools: Copy, Handout, Paste from left to right, 50 twips apart, at the end of the first row.
     QVERIFY(toolsShown(f));
     const double toolsTop = 3 * f->pageState().lineHeight + 10;
     const double pasteLeft = containerLeft - 264 - 150;
-    QCOMPARE(f->ImagePaste->geometry(), twipsRect(pasteLeft, toolsTop, 264, 264));
-    QCOMPARE(f->ImageHandout->geometry(), twipsRect(pasteLeft - 264 - 50, toolsTop, 264, 264));
-    QCOMPARE(f->ImageCopy->geometry(), twipsRect(pasteLeft - 2 * (264 + 50), toolsTop, 264, 264));
-    QVERIFY(f->ImageCopy->borderSingle());
+    QCOMPARE(control<ImageControl>(f, "ImagePaste")->geometry(), twipsRect(pasteLeft, toolsTop, 264, 264));
+    QCOMPARE(control<ImageControl>(f, "ImageHandout")->geometry(),
+             twipsRect(pasteLeft - 264 - 50, toolsTop, 264, 264));
+    QCOMPARE(control<ImageControl>(f, "ImageCopy")->geometry(),
+             twipsRect(pasteLeft - 2 * (264 + 50), toolsTop, 264, 264));
+    QVERIFY(control<ImageControl>(f, "ImageCopy")->borderSingle());
 
     // The Copy tool puts the four lines on the clipboard as one running text.
-    QTest::mouseClick(f->ImageCopy, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(control<ImageControl>(f, "ImageCopy"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     const QStringList lines = messageStore().displayLines.mid(top + 3, 4);
     QCOMPARE(clipboard::text(), lines.join(u' '));
-    QVERIFY(!f->ImageCopy->borderSingle()); // its press shows a border, its release takes it away
+    QVERIFY(!control<ImageControl>(f, "ImageCopy")
+                 ->borderSingle()); // its press shows a border, its release takes it away
 }
 
 void SelectionCopyTest::onlyTheLeftButtonAloneExtendsASelection_data() {
@@ -216,18 +226,19 @@ void SelectionCopyTest::onlyTheLeftButtonAloneExtendsASelection() {
     QFETCH(int, heldOnMove);
     QFETCH(bool, extends);
     showFrom(f, 20);
-    f->Picture4->show(); // an open menu panel: any move over the page closes it
+    control<PictureBox>(f, "Picture4")->show(); // an open menu panel: any move over the page closes it
     press(f, at(f, 2, 900), Qt::MouseButton(pressButton));
     QCOMPARE(f->pageState().pPic4LineNoStartSelect, 22); // any button starts a selection
-    QVERIFY(!f->Shape1->isHidden());
+    QVERIFY(!control<ShapeControl>(f, "Shape1")->isHidden());
     moveHeld(f, at(f, 5, 900), Qt::MouseButtons(heldOnMove));
-    QVERIFY(f->Picture4->isHidden());
+    QVERIFY(control<PictureBox>(f, "Picture4")->isHidden());
     QCOMPARE(f->openMenu, 999);
     if (extends) {
-        QCOMPARE(f->Shape1->geometry().bottom() + 1, at(f, 5, 900).y());
+        QCOMPARE(control<ShapeControl>(f, "Shape1")->geometry().bottom() + 1, at(f, 5, 900).y());
         QVERIFY(toolsShown(f));
     } else {
-        QCOMPARE(f->Shape1->geometry().height(), twips::toPixelsY(f->pageState().lineHeight));
+        QCOMPARE(control<ShapeControl>(f, "Shape1")->geometry().height(),
+                 twips::toPixelsY(f->pageState().lineHeight));
         QVERIFY(toolsHidden(f));
     }
 }
@@ -242,10 +253,10 @@ void SelectionCopyTest::releasingAboveThePressRowCancelsTheHighlight() {
     moveHeld(f, at(f, 7, 900));
     QVERIFY(toolsShown(f));
     moveHeld(f, at(f, 3, 900)); // above the press row: the highlight does not follow
-    QCOMPARE(f->Shape1->geometry().bottom() + 1, at(f, 7, 900).y());
+    QCOMPARE(control<ShapeControl>(f, "Shape1")->geometry().bottom() + 1, at(f, 7, 900).y());
     release(f, at(f, 3, 900));
 
-    QVERIFY(f->Shape1->isHidden());
+    QVERIFY(control<ShapeControl>(f, "Shape1")->isHidden());
     QVERIFY(toolsHidden(f));
     QCOMPARE(f->pageState().pPic4LineNoStartSelect, 36);
     QCOMPARE(f->pageState().pPic4LineNoEndSelect, 32); // the earlier end stays
@@ -254,13 +265,15 @@ void SelectionCopyTest::releasingAboveThePressRowCancelsTheHighlight() {
 void SelectionCopyTest::theHighlightTintsThePageWithAMaskPen() {
     const int line = firstRunOfText(1);
     showFrom(f, line);
-    const QImage page = f->PictureMessages->image();
+    const QImage page = control<PictureBox>(f, "PictureMessages")->image();
     press(f, at(f, 0, 900));
     release(f, at(f, 0, 900));
 
-    const QImage shot = f->PictureMessages->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRgb fill = f->Shape1->fillColor().rgb() & 0xFFFFFF;
-    const QRect highlight = f->Shape1->geometry() & f->PictureMessages->rect();
+    const QImage shot =
+        control<PictureBox>(f, "PictureMessages")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb fill = control<ShapeControl>(f, "Shape1")->fillColor().rgb() & 0xFFFFFF;
+    const QRect highlight =
+        control<ShapeControl>(f, "Shape1")->geometry() & control<PictureBox>(f, "PictureMessages")->rect();
     QVERIFY(!highlight.isEmpty());
     bool darkTextSeen = false;
     bool backgroundTinted = false;
@@ -339,15 +352,18 @@ void SelectionCopyTest::aSidewaysDragCopiesTheCharactersUnderIt() {
     // Every move shows the same one-row stretch between the press and the mouse.
     for (const int x : {(startPx + endPx) / 2, endPx, endPx}) {
         moveHeld(f, QPoint(x, y));
-        QCOMPARE(f->Shape1->geometry().height(), twips::toPixelsY(f->pageState().lineHeight));
-        QCOMPARE(f->Shape1->geometry().left(), std::max(std::min(startPx, x), textLeftPx));
+        QCOMPARE(control<ShapeControl>(f, "Shape1")->geometry().height(),
+                 twips::toPixelsY(f->pageState().lineHeight));
+        QCOMPARE(control<ShapeControl>(f, "Shape1")->geometry().left(),
+                 std::max(std::min(startPx, x), textLeftPx));
     }
     release(f, QPoint(endPx, y));
-    QCOMPARE(f->Shape1->geometry().height(), twips::toPixelsY(f->pageState().lineHeight));
-    QCOMPARE(f->Shape1->geometry().left(), std::max(pressPx, textLeftPx));
-    QCOMPARE(f->Shape1->geometry().right() + 1, releasePx);
+    QCOMPARE(control<ShapeControl>(f, "Shape1")->geometry().height(),
+             twips::toPixelsY(f->pageState().lineHeight));
+    QCOMPARE(control<ShapeControl>(f, "Shape1")->geometry().left(), std::max(pressPx, textLeftPx));
+    QCOMPARE(control<ShapeControl>(f, "Shape1")->geometry().right() + 1, releasePx);
 
-    QTest::mouseClick(f->ImageCopy, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(control<ImageControl>(f, "ImageCopy"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QCOMPARE(clipboard::text(), expected);
 }
 
@@ -360,9 +376,9 @@ void SelectionCopyTest::copyAfterAYearJumpCopiesTheMarkedLine() {
     const int year = messageStore().displayLines.indexOf(messageStore().years.value(1));
     QVERIFY(year > 0);
     f->PictureYears_Click();
-    f->ListYears->setCurrentRow(1); // the second year, as a choice in the list
+    control<QListWidget>(f, "ListYears")->setCurrentRow(1); // the second year, as a choice in the list
     QCOMPARE(f->pageState().topLine, year);
-    QVERIFY(f->Shape1->isVisible());
+    QVERIFY(control<ShapeControl>(f, "Shape1")->isVisible());
     // The marked line is the selection now, for Copy, Add Bookmark and the handout alike.
     QCOMPARE(f->pageState().pPic4LineNoStartSelect, year);
     QCOMPARE(f->pageState().pPic4LineNoEndSelect, year);
@@ -392,7 +408,7 @@ void SelectionCopyTest::aPressEmptiesTheClipboardSoPasteFindsNothing() {
     QVERIFY(!clipboard::hasText());
 
     dialogs_->expectMessage(dialogs::Answer::Ok);
-    QTest::mouseClick(f->ImagePaste, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(control<ImageControl>(f, "ImagePaste"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QCOMPARE(dialogs_->messages.size(), 1);
     const dialogs::MessageRequest& box = dialogs_->messages.first();
     QCOMPARE(box.text, QStringLiteral("Clipboard Empty. Select Text then Click Copy."));
@@ -408,11 +424,11 @@ void SelectionCopyTest::pasteShowsTheClipboardInThePasteViewAndWritesNoNotes() {
     press(f, at(f, 0, 900));
     moveHeld(f, at(f, 1, 900));
     release(f, at(f, 2, 900));
-    QTest::mouseClick(f->ImageCopy, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(control<ImageControl>(f, "ImageCopy"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     const QString copied = clipboard::text();
     QCOMPARE(copied, messageStore().line(first) + u' ' + messageStore().line(first + 1));
 
-    QTest::mouseClick(f->ImagePaste, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(control<ImageControl>(f, "ImagePaste"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     Form3* view = notes::notesWindow();
     QVERIFY(view);
     QVERIFY(view->isVisible());
@@ -424,12 +440,12 @@ void SelectionCopyTest::pasteShowsTheClipboardInThePasteViewAndWritesNoNotes() {
 }
 
 void SelectionCopyTest::doubleClickInTheHistoryPutsTheWordInTheSearchBox() {
-    f->Text2->setPlainText(QStringLiteral("paix profonde\nrosaire"));
-    QTextCursor word(f->Text2->document());
+    control<QPlainTextEdit>(f, "Text2")->setPlainText(QStringLiteral("paix profonde\nrosaire"));
+    QTextCursor word(control<QPlainTextEdit>(f, "Text2")->document());
     word.setPosition(QStringLiteral("paix ").size() + 2);
-    const QPoint p = f->Text2->cursorRect(word).center();
-    QTest::mouseDClick(f->Text2->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-    QCOMPARE(f->Text1->text(), QStringLiteral("profonde"));
+    const QPoint p = control<QPlainTextEdit>(f, "Text2")->cursorRect(word).center();
+    QTest::mouseDClick(control<QPlainTextEdit>(f, "Text2")->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QCOMPARE(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("profonde"));
 }
 
 QTEST_MAIN(SelectionCopyTest)
