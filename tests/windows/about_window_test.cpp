@@ -190,7 +190,6 @@ void AboutWindowTest::aboutRestoredFromMinimisedDisablesTheReaderAgain() {
     QTest::mouseMove(f->windowHandle(), control<AutoLabel>(f, "LabelMenu", kFile)->mapTo(f, QPoint(3, 3)));
     QTest::qWait(100);
     QVERIFY(control<PictureBox>(f, "Picture4")->isHidden());
-    QCOMPARE(f->openMenu, 999);
 
     // Minimised again, then the About command from the File menu.
     about->windowHandle()->showMinimized();

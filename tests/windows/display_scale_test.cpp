@@ -3,12 +3,14 @@
 // and the same on both; what is drawn is kept in device pixels, at the screen's real resolution.
 #include "app/globals.h"
 #include "app/message_store.h"
+#include "platform/auto_label.h"
 #include "platform/device_scale.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "reader/reader_window.h"
 #include "windows/find_control.h"
+#include "windows/page_layout.h"
 #include "windows/reader_fixture.h"
 
 #include <QApplication>
@@ -280,7 +282,6 @@ void DisplayScaleTest::readerMovedToAFinerScreenDrawsCrispWithTheSameLines() {
     QCOMPARE(globals::fieldColour, menuBarColourAt(60, r1));
 
     f->ShowLineAtTop(250);
-    f->DrawPage();
     QTest::mouseClick(control<PictureBox>(f, "PictureMessages"), Qt::LeftButton, Qt::NoModifier,
                       QPoint(200, twips::toPixelsY(1.5 * f->pageState().lineHeight)));
     QVERIFY(control<ShapeControl>(f, "Shape1")->isVisible());
@@ -319,7 +320,7 @@ void DisplayScaleTest::readerMovedToAFinerScreenDrawsCrispWithTheSameLines() {
     QCOMPARE(f->pageState().topLine, 250);
     QVERIFY(control<ShapeControl>(f, "Shape1")->isVisible());
     const QImage pageAfter = control<PictureBox>(f, "PictureMessages")->image();
-    const int textWidth = static_cast<int>(f->textAreaWidth() / 15);
+    const int textWidth = static_cast<int>(pagelayout::textAreaWidth(f) / 15);
     const QList<QPair<int, int>> linesBefore = inkBands(pageBefore, textWidth);
     const QList<QPair<int, int>> linesAfter = inkBands(pageAfter, textWidth);
     QVERIFY(linesBefore.size() > linesPerPage / 2);
@@ -349,7 +350,7 @@ void DisplayScaleTest::readerMovedToAFinerScreenDrawsCrispWithTheSameLines() {
     // The menu bar is drawn at the new ratio too; a menu opened now shows its icons at it.
     QCOMPARE(control<PictureBox>(f, "PictureMenu")->Point(10, 70), menuBarColourAt(70, r2));
     QCOMPARE(control<PictureBox>(f, "PictureMenu")->Point(10, 60), menuBarColourAt(60, r2));
-    f->LabelMenu_MouseMove(0);
+    hoverOver(control<AutoLabel>(f, "LabelMenu", 0), QPoint(5, 5));
     QCOMPARE(control<ImageControl>(f, "Image2", 0)->picture().devicePixelRatio(), r2);
 }
 

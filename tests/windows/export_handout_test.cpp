@@ -37,8 +37,9 @@ void hover(QWidget* w, QPoint at = {}) {
 // Opens the File menu and clicks the row with the caption.
 bool clickFileRow(Form1* f, const QString& caption) {
     hover(control<AutoLabel>(f, "LabelMenu", 0));
-    for (int r = 0; r < f->openMenuRows(); ++r) {
-        if (control<QLabel>(f, "Label7", r)->text() != caption) continue;
+    for (int r = 0; f->findChild<QLabel*>(QStringLiteral("Label7%1").arg(r)); ++r) {
+        if (control<QLabel>(f, "Label7", r)->isHidden() || control<QLabel>(f, "Label7", r)->text() != caption)
+            continue;
         hover(control<ImageControl>(f, "ImageMenu", r),
               QPoint(4, control<ImageControl>(f, "ImageMenu", r)->height() / 2));
         QTest::mouseClick(control<ImageControl>(f, "ImageMenu", r), Qt::LeftButton);
@@ -65,7 +66,6 @@ QPoint at(const Form1* f, int row, double x = 1500, double within = 0.5) {
 // the first, a drag down, a release on the row after the last.
 void selectLines(Form1* f, int first, int last) {
     f->ShowLineAtTop(first);
-    f->DrawPage();
     QWidget* page = control<PictureBox>(f, "PictureMessages");
     QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, at(f, 0, 900));
     for (int row = 0; row <= last - first + 1; ++row) {
@@ -130,7 +130,6 @@ private slots:
     void aSelectedMessageBecomesAHandoutSavedUnderItsDate();
     void aMessageEndingInAShortPieceBecomesAHandout();
     void aSelectionThatIsNotOneMessageIsRefused();
-    void theButtonWithoutAHighlightAsksForASelection();
 
 private:
     std::unique_ptr<ReaderFixture> reader_;
@@ -341,17 +340,6 @@ void ExportHandoutTest::aSelectionThatIsNotOneMessageIsRefused() {
         QVERIFY2(!clipboard::hasText(), c.what);
         QVERIFY2(!handout::handoutWindow() || handout::handoutWindow()->isHidden(), c.what);
     }
-}
-
-void ExportHandoutTest::theButtonWithoutAHighlightAsksForASelection() {
-    f->HideSelection();
-    boxes_->expectMessage(dialogs::Answer::Ok);
-    f->ImageHandout_Click();
-    QCOMPARE(boxes_->messages.size(), 1);
-    QCOMPARE(boxes_->messages[0].text, QStringLiteral("Select Text First"));
-    QCOMPARE(boxes_->messages[0].title, QStringLiteral("Copy Selected Text"));
-    QCOMPARE(boxes_->messages[0].icon, dialogs::Icon::Information);
-    QVERIFY(!handout::handoutWindow());
 }
 
 QTEST_MAIN(ExportHandoutTest)

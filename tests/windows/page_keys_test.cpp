@@ -121,10 +121,8 @@ void PageKeysTest::ctrlWheelAndZoomKeysStepThroughTheSizes() {
     QCOMPARE(f->pageState().fontSize, 12);
     const int top = 40;
     f->ShowLineAtTop(top);
-    f->DrawPage();
     wheel(control<PictureBox>(f, "PictureMessages"), 120, Qt::ControlModifier);
     QCOMPARE(f->pageState().fontSize, 13);
-    QVERIFY(f->mMediumChecked);
     QCOMPARE(f->pageState().topLine, top);
     QVERIFY(iniText(reader).contains(QStringLiteral("TxtSze=Medium")));
     key(f, Qt::Key_Plus, Qt::ControlModifier);
@@ -168,7 +166,6 @@ void PageKeysTest::aScreenReaderReadsThePageAndTheMenus() {
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Messages de Kestrava"));
 
     f->ShowLineAtTop(5);
-    f->DrawPage();
     QAccessibleInterface* page =
         QAccessible::queryAccessibleInterface(control<PictureBox>(f, "PictureMessages"));
     QVERIFY(page);
@@ -197,7 +194,7 @@ void PageKeysTest::aScreenReaderReadsThePageAndTheMenus() {
     QVERIFY(control<PictureBox>(f, "PictureMessages")->hasPicture());
     hide->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(!control<PictureBox>(f, "PictureMessages")->hasPicture()); // the row's command ran
-    QCOMPARE(f->openMenu, 999); // and the menu closed, as after a click
+    QVERIFY(control<PictureBox>(f, "Picture4")->isHidden()); // and the menu closed, as after a click
 }
 
 void PageKeysTest::resizingClosesTheMenus() {
@@ -205,11 +202,10 @@ void PageKeysTest::resizingClosesTheMenus() {
     Form1* f = reader.form();
     QTest::mouseMove(control<AutoLabel>(f, "LabelMenu", 0), QPoint(5, 5));
     QTRY_VERIFY(control<PictureBox>(f, "Picture4")->isVisible());
-    f->ImageMenu_MouseMove(0);
+    hoverOver(control<ImageControl>(f, "ImageMenu", 0), QPoint(4, 4)); // a row lit
     f->resize(f->width() + 40, f->height() + 30);
     QVERIFY(control<PictureBox>(f, "Picture4")->isHidden());
     QVERIFY(control<PictureBox>(f, "Picture6")->isHidden());
-    QCOMPARE(f->openMenu, 999);
 }
 
 // The page runs on under the scroll bar and the right-hand panel: what lies there must be on top.

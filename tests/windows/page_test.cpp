@@ -6,6 +6,7 @@
 #include "reader/reader_window.h"
 #include "settings/window_settings.h"
 #include "windows/find_control.h"
+#include "windows/page_layout.h"
 #include "windows/reader_fixture.h"
 
 #include <QFile>
@@ -71,28 +72,6 @@ int inkOfText(const QString& text, int points, bool bold) {
     p.end();
     return inkIn(image, image.rect());
 }
-// The scroll bar's measures by the window's layout: the container runs from below the title to above
-// the status bar; the thumb starts 280 twips down and travels the container's height less 718 twips
-// (the arrows, the thumb and the gaps), its lowest top 30 twips above the down arrow less its height.
-constexpr double kTrackTop = 280;
-double containerHeight(const Form1* f) {
-    const double pageTop = 375 + 75 + 648 + 175; // menu bar, gap, title, gap
-    return f->height() * 15.0 - pageTop - 300 - 100;
-}
-double trackLength(const Form1* f) {
-    return containerHeight(f) - 718;
-}
-// The thumb's top for a top line: one page of text is a page count's share of the travel.
-double thumbTopFor(const Form1* f, int top) {
-    const PageState& s = f->pageState();
-    const int pages = qRound(double(messageStore().count) / s.linesPerPage);
-    return kTrackTop + (double(int(trackLength(f))) / pages) * (double(top) / s.linesPerPage);
-}
-// The page's text area: from its left edge to the scroll bar.
-double textAreaWidth(const Form1* f) {
-    return twips::left(control<PictureBox>(f, "PictureScrollContainer")) -
-           twips::left(control<PictureBox>(f, "PictureMessages"));
-}
 } // namespace
 
 void PageTest::thumbFollowsTheTopLine() {
@@ -104,7 +83,8 @@ void PageTest::thumbFollowsTheTopLine() {
     QCOMPARE(f->pageState().pageCount, qRound(double(messageStore().count) / f->pageState().linesPerPage));
     for (int top : {1, 200, 1000}) {
         f->ShowLineAtTop(top);
-        QVERIFY(qAbs(twips::top(control<ImageControl>(f, "PictureScroll", 2)) - thumbTopFor(f, top)) < 0.5);
+        QVERIFY(qAbs(twips::top(control<ImageControl>(f, "PictureScroll", 2)) -
+                     pagelayout::thumbTopFor(f, top)) < 0.5);
     }
 }
 
@@ -121,15 +101,14 @@ void PageTest::topLineOutOfRangeIsClampedAndDrawn() {
 
     const QImage belowOne = pageAt(0);
     QCOMPARE(f->pageState().topLine, 1);
-    QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 2)), kTrackTop);
+    QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 2)), pagelayout::kTrackTop);
     QVERIFY(belowOne != middle);
     QCOMPARE(belowOne, pageAt(1));
 
     pageAt(300);
     const QImage pastEnd = pageAt(messageStore().count + 5);
     QCOMPARE(f->pageState().topLine, messageStore().count);
-    QVERIFY(qAbs(twips::top(control<ImageControl>(f, "PictureScroll", 2)) -
-                 (kTrackTop + int(trackLength(f)))) < 1);
+    QVERIFY(qAbs(twips::top(control<ImageControl>(f, "PictureScroll", 2)) - pagelayout::thumbLowest(f)) < 1);
     QVERIFY(f->pageState().endShown);
     QCOMPARE(pastEnd, pageAt(messageStore().count));
 }
@@ -146,7 +125,7 @@ void PageTest::lastLineShowsTheClosingDecoration() {
     QVERIFY(control<PictureBox>(f, "PictureMessages")->Point(1000, y + 160) != QColor(0xC7, 0xC4, 0xEE));
     // The splash picture is centred under them.
     const QImage& closing = control<PictureBox>(f, "Picture1")->picture();
-    const double left = (textAreaWidth(f) - twips::fromPixelsX(closing.width())) / 2;
+    const double left = (pagelayout::textAreaWidth(f) - twips::fromPixelsX(closing.width())) / 2;
     const QPoint inPicture(closing.width() / 2, closing.height() / 2);
     QCOMPARE(
         control<PictureBox>(f, "PictureMessages")
@@ -185,7 +164,7 @@ void PageTest::blankLinesAreDrawnAsSeparators() {
              QColor(0xC7, 0xC4, 0xEE));
     QVERIFY(control<PictureBox>(f, "PictureMessages")->Point(2000, 1 * f->pageState().lineHeight - 150) !=
             QColor(0xC7, 0xC4, 0xEE));
-    QCOMPARE(f->pageState().rightLimit, int(textAreaWidth(f) - 300));
+    QCOMPARE(f->pageState().rightLimit, int(pagelayout::textAreaWidth(f) - 300));
 }
 
 // Each drawing starts again from the background: the page for one top line is the same whichever page
@@ -219,7 +198,8 @@ void PageTest::resizingKeepsTheTopLineAndRelaysOut() {
     QCOMPARE(twips::left(control<PictureBox>(f, "PictureScrollContainer")) +
                  twips::width(control<PictureBox>(f, "PictureScrollContainer")),
              twips::left(control<PictureBox>(f, "PictureFinfBookmark")));
-    QVERIFY(qAbs(twips::top(control<ImageControl>(f, "PictureScroll", 2)) - thumbTopFor(f, 250)) < 0.5);
+    QVERIFY(qAbs(twips::top(control<ImageControl>(f, "PictureScroll", 2)) - pagelayout::thumbTopFor(f, 250)) <
+            0.5);
 }
 
 void PageTest::aWindowResizedTooSmallForItsPanelsRecovers() {
@@ -235,7 +215,8 @@ void PageTest::aWindowResizedTooSmallForItsPanelsRecovers() {
     f->resize(normal);
     QTRY_VERIFY(f->pageState().linesPerPage > 5);
     QCOMPARE(f->pageState().topLine, 400);
-    QVERIFY(qAbs(twips::top(control<ImageControl>(f, "PictureScroll", 2)) - thumbTopFor(f, 400)) < 0.5);
+    QVERIFY(qAbs(twips::top(control<ImageControl>(f, "PictureScroll", 2)) - pagelayout::thumbTopFor(f, 400)) <
+            0.5);
 }
 
 void PageTest::windowReopensAtItsSavedSizeCentred() {
@@ -365,7 +346,7 @@ void PageTest::theClosingLineIsDrawnCentredUnderThePicture() {
     f->ShowLineAtTop(messageStore().count);
     const double pictureHeight = twips::fromPixelsY(control<PictureBox>(f, "Picture1")->picture().height());
     const double textTop = f->pageState().lineHeight + 720 + pictureHeight + 100;
-    const QRect band(0, twips::toPixelsY(textTop), twips::toPixelsX(textAreaWidth(f)), 24);
+    const QRect band(0, twips::toPixelsY(textTop), twips::toPixelsX(pagelayout::textAreaWidth(f)), 24);
     const auto [left, right] = inkColumns(control<PictureBox>(f, "PictureMessages")->image(), band);
     QVERIFY2(left > 0, "the closing line is not drawn");
     QFont italic(QStringLiteral("Times New Roman"));
@@ -375,7 +356,7 @@ void PageTest::theClosingLineIsDrawnCentredUnderThePicture() {
         QFontMetrics(italic).horizontalAdvance(QStringLiteral("Je Suis  Le Chemin  La Vérité  et La Vie"));
     QVERIFY2(qAbs((right - left + 1) - width) <= 4,
              qPrintable(QStringLiteral("%1 wide, %2 expected").arg(right - left + 1).arg(width)));
-    const double centre = twips::toPixelsX(textAreaWidth(f)) / 2.0;
+    const double centre = twips::toPixelsX(pagelayout::textAreaWidth(f)) / 2.0;
     QVERIFY2(qAbs((left + right) / 2.0 - centre) <= 3,
              qPrintable(QStringLiteral("centre %1, expected %2").arg((left + right) / 2.0).arg(centre)));
 }

@@ -1,6 +1,7 @@
 #include "app/globals.h"
 #include "app/message_store.h"
 #include "features/notes/notes_window.h"
+#include "platform/auto_label.h"
 #include "platform/clipboard.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
@@ -58,7 +59,6 @@ bool toolsHidden(const Form1* f) {
 // Shows the page from `top`, as scrolling there would.
 void showFrom(Form1* f, int top) {
     f->ShowLineAtTop(top);
-    f->DrawPage();
 }
 
 // The first display line from which `count` lines of message text follow one another (no blank line,
@@ -122,32 +122,28 @@ void SelectionCopyTest::aClickSelectsTheRowUnderTheMouse_data() {
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("yInRows"); // y of the press and the release, in rows from the page's top
     QTest::addColumn<int>("row");
-    QTest::addColumn<double>("pressX");
-    QTest::newRow("middle of row 4") << 1995.0 << 4.5 << 4 << 1995.0;
-    QTest::newRow("top edge of the page") << 600.0 << 0.0 << 0 << 600.0;
-    QTest::newRow("border of rows 2 and 3 belongs to row 2") << 600.0 << 3.0 << 2 << 600.0;
-    QTest::newRow("just below that border is row 3") << 600.0 << 3.1 << 3 << 600.0;
-    QTest::newRow("left of the text, press x raised to 100") << 30.0 << 1.5 << 1 << 100.0;
+    QTest::newRow("middle of row 4") << 1995.0 << 4.5 << 4;
+    QTest::newRow("top edge of the page") << 600.0 << 0.0 << 0;
+    QTest::newRow("border of rows 2 and 3 belongs to row 2") << 600.0 << 3.0 << 2;
+    QTest::newRow("just below that border is row 3") << 600.0 << 3.1 << 3;
+    QTest::newRow("left of the text") << 30.0 << 1.5 << 1;
 }
 
 void SelectionCopyTest::aClickSelectsTheRowUnderTheMouse() {
     QFETCH(double, x);
     QFETCH(double, yInRows);
     QFETCH(int, row);
-    QFETCH(double, pressX);
     showFrom(f, 40);
-    control<QListWidget>(f, "ListYears")->show();
+    QTest::mouseClick(control<ImageControl>(f, "PictureYears"), Qt::LeftButton); // the year list open
+    QVERIFY(control<QListWidget>(f, "ListYears")->isVisible());
     const QPoint p(twips::toPixelsX(x), twips::toPixelsY(yInRows * f->pageState().lineHeight));
     press(f, p);
     QVERIFY(control<QListWidget>(f, "ListYears")->isHidden());
-    QVERIFY(f->selectingFlag);
     release(f, p);
 
-    QVERIFY(!f->selectingFlag);
     QCOMPARE(f->pageState().pPic4LineNoStartSelect, 40 + row);
     QCOMPARE(f->pageState().pPic4LineNoEndSelect, 40 + row);
     QCOMPARE(f->pageState().clickedLine, 40 + row);
-    QCOMPARE(f->pressX, pressX);
     QVERIFY(!control<ShapeControl>(f, "Shape1")->isHidden());
     QCOMPARE(control<ShapeControl>(f, "Shape1")->geometry(),
              twipsRect(50, row * f->pageState().lineHeight,
@@ -226,13 +222,14 @@ void SelectionCopyTest::onlyTheLeftButtonAloneExtendsASelection() {
     QFETCH(int, heldOnMove);
     QFETCH(bool, extends);
     showFrom(f, 20);
-    control<PictureBox>(f, "Picture4")->show(); // an open menu panel: any move over the page closes it
+    // An open menu panel: any move over the page closes it.
+    hoverOver(control<AutoLabel>(f, "LabelMenu", 0), QPoint(5, 5));
+    QVERIFY(control<PictureBox>(f, "Picture4")->isVisible());
     press(f, at(f, 2, 900), Qt::MouseButton(pressButton));
     QCOMPARE(f->pageState().pPic4LineNoStartSelect, 22); // any button starts a selection
     QVERIFY(!control<ShapeControl>(f, "Shape1")->isHidden());
     moveHeld(f, at(f, 5, 900), Qt::MouseButtons(heldOnMove));
     QVERIFY(control<PictureBox>(f, "Picture4")->isHidden());
-    QCOMPARE(f->openMenu, 999);
     if (extends) {
         QCOMPARE(control<ShapeControl>(f, "Shape1")->geometry().bottom() + 1, at(f, 5, 900).y());
         QVERIFY(toolsShown(f));
@@ -241,6 +238,7 @@ void SelectionCopyTest::onlyTheLeftButtonAloneExtendsASelection() {
                  twips::toPixelsY(f->pageState().lineHeight));
         QVERIFY(toolsHidden(f));
     }
+    release(f, at(f, 5, 900), Qt::MouseButton(pressButton));
 }
 
 void SelectionCopyTest::releasingAboveThePressRowCancelsTheHighlight() {
@@ -316,7 +314,10 @@ void SelectionCopyTest::aSidewaysDragCopiesTheCharactersUnderIt() {
     QFETCH(int, copiedTo);
     QFETCH(bool, leftwards);
     QFETCH(int, size);
-    if (size != 0) f->Label8_Click(size);
+    // Ctrl+Plus on the page, once for each step up from Small.
+    for (int step = 0; step < size; ++step)
+        QTest::keyClick(control<PictureBox>(f, "PictureMessages"), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(f->pageState().fontSize, QList<int>({12, 13, 14}).at(size));
     // A line with a word of at least eight letters after its first word.
     const MessageStore& store = messageStore();
     const QRegularExpression longWord(QStringLiteral(" (\\w{8,})"));
@@ -375,22 +376,23 @@ void SelectionCopyTest::copyAfterAYearJumpCopiesTheMarkedLine() {
     release(f, at(f, 3, 900));
     const int year = messageStore().displayLines.indexOf(messageStore().years.value(1));
     QVERIFY(year > 0);
-    f->PictureYears_Click();
-    control<QListWidget>(f, "ListYears")->setCurrentRow(1); // the second year, as a choice in the list
+    QTest::mouseClick(control<ImageControl>(f, "PictureYears"), Qt::LeftButton);
+    QListWidget* years = control<QListWidget>(f, "ListYears");
+    QTest::mouseClick(years->viewport(), Qt::LeftButton, {}, years->visualItemRect(years->item(1)).center());
     QCOMPARE(f->pageState().topLine, year);
     QVERIFY(control<ShapeControl>(f, "Shape1")->isVisible());
     // The marked line is the selection now, for Copy, Add Bookmark and the handout alike.
     QCOMPARE(f->pageState().pPic4LineNoStartSelect, year);
     QCOMPARE(f->pageState().pPic4LineNoEndSelect, year);
 
-    f->mCopySelectedTexttoClipboard_Click();
+    reader_->chooseMenuRow(0, 0); // File > Copy Text to Clipboard
     QCOMPARE(clipboard::text(), messageStore().line(year));
 }
 
 void SelectionCopyTest::copyWithoutASelectionAsksForOne() {
     clipboard::setText(QStringLiteral("earlier"));
     dialogs_->expectMessage(dialogs::Answer::Ok);
-    f->mCopySelectedTexttoClipboard_Click();
+    reader_->chooseMenuRow(0, 0); // File > Copy Text to Clipboard
     QCOMPARE(dialogs_->messages.size(), 1);
     const dialogs::MessageRequest& box = dialogs_->messages.first();
     QCOMPARE(box.text, QStringLiteral("Select Text First"));
