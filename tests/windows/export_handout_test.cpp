@@ -25,23 +25,14 @@
 
 namespace {
 
-void hover(QWidget* w, QPoint at = {}) {
-    if (at.isNull()) at = w->rect().center();
-    if (QCursor::pos() == w->mapToGlobal(at)) {
-        const QPoint outside = w->window()->geometry().bottomRight() + QPoint(20, 20);
-        QTest::mouseMove(w, w->mapFromGlobal(outside));
-    }
-    QTest::mouseMove(w, at);
-}
-
 // Opens the File menu and clicks the row with the caption.
 bool clickFileRow(Form1* f, const QString& caption) {
-    hover(control<AutoLabel>(f, "LabelMenu", 0));
+    hoverOver(control<AutoLabel>(f, "LabelMenu", 0), control<AutoLabel>(f, "LabelMenu", 0)->rect().center());
     for (int r = 0; f->findChild<QLabel*>(QStringLiteral("Label7%1").arg(r)); ++r) {
         if (control<QLabel>(f, "Label7", r)->isHidden() || control<QLabel>(f, "Label7", r)->text() != caption)
             continue;
-        hover(control<ImageControl>(f, "ImageMenu", r),
-              QPoint(4, control<ImageControl>(f, "ImageMenu", r)->height() / 2));
+        hoverOver(control<ImageControl>(f, "ImageMenu", r),
+                  QPoint(4, control<ImageControl>(f, "ImageMenu", r)->height() / 2));
         QTest::mouseClick(control<ImageControl>(f, "ImageMenu", r), Qt::LeftButton);
         return true;
     }
