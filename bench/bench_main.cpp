@@ -13,6 +13,7 @@
 #include "platform/picture_box.h"
 #include "platform/resources.h"
 #include "platform/text_file.h"
+#include "reader/copy_ruler.h"
 #include "reader/copy_text.h"
 #include "reader/reader_window.h"
 
@@ -269,15 +270,16 @@ BENCHMARK(FloorExportText)->Unit(benchmark::kMillisecond);
 // the longest display line, at the largest text size.
 void PartialCopyLongestLine(benchmark::State& state) {
     const MessageStore& store = shippedStore();
-    Form1 form;
-    form.SetPageFontSize(14);
     QString longest;
     for (int i = 1; i <= store.count; ++i)
         if (store.line(i).size() > longest.size()) longest = store.line(i);
-    const double width = form.CopyRulerFor(longest)(longest);
+    // The page's font at the largest size; the longest line is no year line, so not bold.
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(14);
+    const double width = copyRuler(font)(longest);
     QString copied;
     for (auto _ : state) {
-        copied = PartialCopyText(longest, 1, width, form.CopyRulerFor(longest));
+        copied = PartialCopyText(longest, 1, width, copyRuler(font));
         benchmark::DoNotOptimize(copied);
     }
     if (copied != longest) state.SkipWithError("the copy is not the whole line");

@@ -9,6 +9,7 @@
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
+#include "reader/copy_ruler.h"
 #include "reader/copy_text.h"
 #include "reader/page_text.h"
 #include "reader/reader_window.h"
@@ -105,12 +106,7 @@ CopyRuler Form1::CopyRulerFor(const QString& line) {
     font.setItalic(false);
     font.setBold(vbmath::isYearLine(line));
     LabelFontSize->setLabelFont(font);
-    // The label's own metrics, as its caption would be measured, without setting the caption for every
-    // width: a copy measures a line a dozen times.
-    return [metrics = QFontMetrics(LabelFontSize->font())](const QString& caption) {
-        // Measured as the page draws it: a control character takes no room there.
-        return twips::fromPixelsX(metrics.horizontalAdvance(pagetext::printable(caption)));
-    };
+    return copyRuler(LabelFontSize->font()); // the label's own font, as its caption would be measured
 }
 
 void Form1::mPasteSelectedText_Click() {
