@@ -212,8 +212,9 @@ void PageKeysTest::resizingClosesTheMenus() {
 void PageKeysTest::thePanelsLieOverThePage() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{f->Text1, f->Text2, f->List2, f->Picture2, f->PictureScroll[2]}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{f->Text1, f->Text2,
+                                                      f->findChild<QListWidget*>(QStringLiteral("List2")),
+                                                      f->Picture2, f->PictureScroll[2]}) {
         const QPoint centre = w->mapTo(f, w->rect().center());
         QWidget* top = f->childAt(centre);
         QVERIFY2(top == w || w->isAncestorOf(top), qPrintable(w->objectName()));
