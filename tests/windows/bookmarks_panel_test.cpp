@@ -299,14 +299,20 @@ void BookmarksPanelTest::aKeyMadeAtAnotherWidthOpensTheSameParagraph() {
         QCOMPARE(f->pageState().topLine, start);
     }
 
-    // A key found nowhere: the reason, and the page stays where it is, unmarked.
+    // A key found nowhere: the reason, and the page stays where it is with its selection; the clicked
+    // line goes back to the first all the same.
     scrollTo(10);
+    clickRow(1);
+    QCOMPARE(f->pageState().clickedLine, 11);
+    const QRect selected = highlight->geometry();
     dialogs_->expectMessage(dialogs::Answer::Ok);
     clickItem(2);
     QCOMPARE(dialogs_->messages.size(), 1);
     QVERIFY(dialogs_->messages[0].text.contains(QStringLiteral("Not in the text")));
     QCOMPARE(f->pageState().topLine, 10);
-    QVERIFY(highlight->isHidden());
+    QVERIFY(!highlight->isHidden());
+    QCOMPARE(highlight->geometry(), selected);
+    QCOMPARE(f->pageState().clickedLine, 1);
 }
 
 void BookmarksPanelTest::renameKeepsTheKeyAndAnEmptyNameCancels() {
