@@ -1,6 +1,7 @@
-// The reader without a mouse: which controls Tab reaches and in what order, the keys of the year list
-// and the bookmark list, the names a screen reader reads, and a mark on the drawn controls that have
+// The reader without a mouse: which controls Tab reaches and in what order, the keys of the year list,
+// the names a screen reader reads, and a mark on the drawn controls that have
 // the keyboard.
+#include "features/bookmarks/bookmarks_panel.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "reader/reader_window.h"
@@ -63,29 +64,14 @@ void Form1::createKeyboardOrder() {
     pageFocusMark_->hide();
 
     PictureYears->setKeyboardButton(QStringLiteral("Select by Year"));
-    PictureList2Move[1]->setKeyboardButton(QStringLiteral("Move Up"));
-    PictureList2Move[2]->setKeyboardButton(QStringLiteral("Move Down"));
     Text1->setAccessibleName(QStringLiteral("Search"));
     Command2->setAccessibleName(QStringLiteral("Search"));
     Text2->setAccessibleName(QStringLiteral("Search history"));
-    List2->setAccessibleName(QStringLiteral("Bookmarks"));
-    CommandBookmark->setAccessibleName(QStringLiteral("Add Bookmark"));
-    CommandRename->setAccessibleName(QStringLiteral("Rename Bookmark"));
-    CommandDelete->setAccessibleName(QStringLiteral("Delete Bookmark"));
-    Text3->setAccessibleName(QStringLiteral("Bookmark name"));
     ListYears->setAccessibleName(QStringLiteral("Years"));
 
-    const QList<QWidget*> order = {PictureMessages,
-                                   PictureYears,
-                                   Text1,
-                                   Command2,
-                                   Text2,
-                                   List2,
-                                   CommandBookmark,
-                                   CommandRename,
-                                   CommandDelete,
-                                   PictureList2Move[1],
-                                   PictureList2Move[2]};
+    // The bookmarks panel's controls follow the search panel's.
+    const QList<QWidget*> order =
+        QList<QWidget*>{PictureMessages, PictureYears, Text1, Command2, Text2} + bookmarksPanel_->tabChain();
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -141,48 +127,6 @@ void Form1::createKeyboardOrder() {
             return true;
         }
         return false;
-    });
-
-    // A bookmark's name is padded with blanks up to its key; a screen reader reads it without them.
-    auto readable = [this](int first, int last) {
-        for (int row = first; row <= last && row < List2->count(); ++row) {
-            QListWidgetItem* item = List2->item(row);
-            const QString name = item->text().trimmed();
-            if (item->data(Qt::AccessibleTextRole).toString() != name)
-                item->setData(Qt::AccessibleTextRole, name);
-        }
-    };
-    connect(List2->model(), &QAbstractItemModel::rowsInserted, this,
-            [readable](const QModelIndex&, int first, int last) { readable(first, last); });
-    connect(List2->model(), &QAbstractItemModel::dataChanged, this,
-            [readable](const QModelIndex& from, const QModelIndex& to) { readable(from.row(), to.row()); });
-    readable(0, List2->count() - 1);
-
-    // The bookmark list: Enter opens the bookmark, F2 renames it, Delete offers the delete menu, Alt+Up
-    // and Alt+Down move it.
-    new KeyHook(List2, [this](QKeyEvent* e) {
-        const bool alt = e->modifiers() == Qt::AltModifier;
-        if (alt && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)) {
-            PictureList2Move_Click(e->key() == Qt::Key_Up ? 1 : 2);
-            return true;
-        }
-        if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier) return false;
-        switch (e->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            List2_Click();
-            return true;
-        case Qt::Key_F2:
-            CommandRename_Click();
-            return true;
-        case Qt::Key_Delete:
-            if (List2->currentItem())
-                mDelete->popup(
-                    List2->viewport()->mapToGlobal(List2->visualItemRect(List2->currentItem()).center()));
-            return true;
-        default:
-            return false;
-        }
     });
 }
 

@@ -1,5 +1,6 @@
 // Placing the reader window's panels from its client size, and the gradients of its frame.
 #include "app/splash_picture.h"
+#include "features/bookmarks/bookmarks_panel.h"
 #include "platform/auto_label.h"
 #include "platform/design_look.h"
 #include "platform/device_scale.h"
@@ -166,22 +167,12 @@ void Form1::LayoutPanels() {
         twips::setLeft(PictureYears, twips::left(PictureScrollContainer) +
                                          twips::width(PictureScrollContainer) - twips::width(PictureYears));
 
-        const double text2Height =
-            (twips::height(PictureFinfBookmark) - twips::top(Text2) - 2 * twips::height(Text3) - 120) / 2;
+        const double text2Height = (twips::height(PictureFinfBookmark) - twips::top(Text2) -
+                                    2 * bookmarksPanel_->renameBoxHeight() - 120) /
+                                   2;
         if (text2Height < 0) return;
         twips::setHeight(Text2, text2Height);
-        twips::setTop(Text3, twips::top(Text2) + twips::height(Text2) + 80);
-        twips::setTop(Label4, twips::top(Text3) + 75);
-        for (QPushButton* b : {CommandRename, CommandBookmark, CommandDelete})
-            twips::setTop(b, twips::top(Text3) + 20);
-        twips::setTop(List2, twips::top(Text3) + twips::height(Text3) + 40);
-        const double listHeight = twips::height(PictureFinfBookmark) - twips::top(List2) - 30;
-        if (listHeight < 0) return;
-        twips::setHeight(List2, listHeight);
-        const double gap = twips::height(CommandBookmark) - 2 * twips::height(PictureList2Move[1]);
-        twips::setTop(PictureList2Move[1], twips::top(CommandBookmark) + gap / 2);
-        twips::setTop(PictureList2Move[2], twips::top(CommandBookmark) + twips::height(CommandBookmark) -
-                                               twips::height(PictureList2Move[2]) - gap / 2 + 10);
+        bookmarksPanel_->placeFrom(twips::top(Text2) + twips::height(Text2) + 80);
     }();
 
     PictureFinfBookmark->show();

@@ -4,6 +4,7 @@
 #include "app/message_store.h"
 #include "app/module1.h"
 #include "app/splash_window.h"
+#include "features/bookmarks/bookmarks_panel.h"
 #include "features/notes/notes_window.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
@@ -18,6 +19,7 @@
 #include "platform/window_buffer.h"
 #include "reader/page_text.h"
 #include "reader/reader_accessible.h"
+#include "reader/reader_controls.h"
 #include "reader/reader_pictures.h"
 #include "settings/window_settings.h"
 
@@ -97,13 +99,46 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
 Form1::~Form1() = default;
 
+void Form1::createBookmarks() {
+    bookmarks::PanelLook look;
+    look.font = readercontrols::arial9();
+    look.addIcon = readerpictures::iconSet("bookmark");
+    look.renameIcon = readerpictures::iconSet("rename");
+    look.deleteIcon = readerpictures::iconSet("delete");
+    look.moveUp = readerpictures::moveUp;
+    look.moveDown = readerpictures::moveDown;
+    // What the panel reads of the page: the selection as the user sees it, and the message tables.
+    auto readPage = [this] {
+        const MessageStore& store = messageStore();
+        bookmarks::PageView page;
+        page.selection = {pageState_.pPic4LineNoStartSelect, pageState_.clickedLine, !Shape1->isHidden()};
+        page.displayLines = store.displayLines;
+        page.paragraphs = store.paragraphs;
+        page.count = store.count;
+        return page;
+    };
+    bookmarksPanel_ = new BookmarksPanel(PictureFinfBookmark, readPage, look);
+}
+
+// Opening a bookmark sets the clicked line back to the first (also when the bookmark leads nowhere);
+// one that is found shows its paragraph at the top of the page, marked, and the page was then not
+// reached through a search.
+void Form1::wireBookmarks() {
+    connect(bookmarksPanel_, &BookmarksPanel::openingBookmark, this, [this] { pageState_.clickedLine = 1; });
+    connect(bookmarksPanel_, &BookmarksPanel::lineChosen, this, [this](int line) {
+        ShowLineAtTop(line);
+        pageState_.searchLogFlag = false;
+    });
+    connect(bookmarksPanel_, &BookmarksPanel::focusToPage, this, [this] { CommandSetFocus->setFocus(); });
+}
+
 void Form1::Form_Load() {
     MakeSearchLogFolder();
     LoadTitle();
     setWindowTitle(resources::string(102));
     LoadMenuRows();
     LoadPage();
-    LoadBookmarks();
+    bookmarksPanel_->LoadBookmarks();
     LoadSearchHistory();
 }
 
@@ -134,8 +169,7 @@ void Form1::Form_Activate() {
     const QString field = QStringLiteral("background: %1;").arg(globals::fieldColour.name());
     Text1->setStyleSheet(field);
     Text2->setStyleSheet(field);
-    Text3->setStyleSheet(field);
-    List2->setStyleSheet(QStringLiteral("QListWidget { %1 }").arg(field));
+    bookmarksPanel_->setFieldColour(globals::fieldColour);
     Shape3->setFillColor(globals::fieldColour);
     Shape4->setFillColor(globals::fieldColour);
     ListYears->setStyleSheet(
@@ -254,7 +288,7 @@ void Form1::Form_QueryUnload() {
 }
 
 void Form1::Form_Unload() {
-    SaveBookmarks();
+    bookmarksPanel_->SaveBookmarks();
     SaveSearchHistory();
     // Notes typed in an open Notes window are kept, also when the reader window is closed first.
     notes::SaveOpenNotes();

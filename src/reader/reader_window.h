@@ -20,6 +20,7 @@
 #include <optional>
 
 class AutoLabel;
+class BookmarksPanel;
 class ImageControl;
 class QAction;
 class QMenu;
@@ -268,32 +269,6 @@ public:
     // stays tinted over its letters as they are now measured.
     void RedrawPageKeepingHit();
 
-    // ---- bookmarks panel (bookmarks_panel.cpp; rules in features/bookmarks/bookmark_list.h)
-    QLabel* Label4 = nullptr;   // "Bookmarks"
-    QLineEdit* Text3 = nullptr; // the rename box, hidden
-    QPushButton* CommandBookmark = nullptr;
-    QPushButton* CommandRename = nullptr;
-    QPushButton* CommandDelete = nullptr;
-    QListWidget* List2 = nullptr;                // the bookmark list
-    ControlArray<ImageControl> PictureList2Move; // 1 up, 2 down
-    QMenu* mDelete = nullptr;                    // the delete popup
-    QAction* mDeleteSelected = nullptr;
-    QAction* mClearList = nullptr;
-    bool ignoreListClicks = false;
-    QStringList bookmarksRead;           // the list as Bookmarks.dat gave it: unchanged, it is not written
-    bool bookmarkFileUnreadable = false; // Bookmarks.dat could not be read: it is left alone unless changed
-    void LoadBookmarks();                // a step of Form_Load
-    void SaveBookmarks();                // a step of Form_Unload
-    void CommandBookmark_Click();
-    void List2_Click();
-    void CommandRename_Click();
-    void CommandDelete_Click();
-    void mDeleteSelected_Click();
-    void mClearList_Click();
-    void PictureList2Move_Click(int index);
-    // The row of the selected bookmark, or -1 when none is selected.
-    int selectedBookmark() const;
-
 protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -342,10 +317,11 @@ private:
     void wireExportHandout();
     void createSearchPanel();
     void wireSearchPanel();
+    // The bookmarks panel (features/bookmarks/bookmarks_panel.h): made on the right-hand panel, its
+    // choices wired to the page (reader_window.cpp).
+    BookmarksPanel* bookmarksPanel_ = nullptr;
     void createBookmarks();
     void wireBookmarks();
-    // Ends a rename in progress without applying it: the rename box hides, the list takes clicks again.
-    void CancelRename();
     // Keys and wheel on the page; true when the event was used.
     bool pageKeyPress(QKeyEvent* e);
     // Tells a screen reader the page's lines when they have changed since it was last told.

@@ -97,6 +97,11 @@ QPlainTextEdit* notesText() {
     return w ? w->findChild<QPlainTextEdit*>(QStringLiteral("Text1")) : nullptr;
 }
 
+// The bookmark list, as the reader window shows it.
+QListWidget* bookmarkList(const Form1* f) {
+    return f->findChild<QListWidget*>(QStringLiteral("List2"));
+}
+
 // Adds a bookmark for the first paragraph of the text, shown at the top of the page.
 void addBookmarkAtTop(Form1* f) {
     const MessageStore& store = messageStore();
@@ -108,7 +113,7 @@ void addBookmarkAtTop(Form1* f) {
     const QPoint p(twips::toPixelsX(1500), twips::toPixelsY(0.5 * f->pageState().lineHeight));
     QTest::mousePress(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, p);
     QTest::mouseRelease(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, p);
-    click(f->CommandBookmark);
+    click(f->findChild<QPushButton*>(QStringLiteral("CommandBookmark")));
 }
 
 // A complete three-line message for the Handout window, named "16 mars 1984".
@@ -212,7 +217,7 @@ void FileFaultsTest::aReadOnlyFolderLosesNothingAndSaysWhatWasNotSaved() {
             put(file(it.key()), it.value());
     });
     f = reader_->form();
-    QCOMPARE(f->List2->count(), 1);
+    QCOMPARE(bookmarkList(f)->count(), 1);
     QCOMPARE(f->pageState().fontSize, 13);
     // A bookmark added and a line typed into the history: both are to be saved at the close.
     addBookmarkAtTop(f);
@@ -281,7 +286,7 @@ void FileFaultsTest::aDiskThatFillsUpKeepsEveryOldFileWhole() {
             put(file(it.key()), it.value());
     });
     f = reader_->form();
-    QCOMPARE(f->List2->count(), 10);
+    QCOMPARE(bookmarkList(f)->count(), 10);
     addBookmarkAtTop(f);
     typeInto(f->Text2, QStringLiteral("amour"));
     const QStringList before = filesIn(reader_->folder().path());
@@ -398,7 +403,7 @@ void FileFaultsTest::lockedFilesAreNeitherOpenedEmptyNorSilentlyReplaced() {
         // Unreadable lists start empty and are left alone when nothing changed.
         reader_->restart();
         f = reader_->form();
-        QCOMPARE(f->List2->count(), 0);
+        QCOMPARE(bookmarkList(f)->count(), 0);
         QVERIFY(f->Text2->toPlainText().isEmpty());
 
         // Unreadable notes are not opened: an empty window could not then replace them.
@@ -410,11 +415,12 @@ void FileFaultsTest::lockedFilesAreNeitherOpenedEmptyNorSilentlyReplaced() {
 
         // A bookmark added in this run: replacing the unreadable file is asked, and No keeps it.
         addBookmarkAtTop(f);
-        QCOMPARE(f->List2->count(), 1);
+        QCOMPARE(bookmarkList(f)->count(), 1);
         boxes_->expectMessage(dialogs::Answer::No);
         f->close();
         QCOMPARE(boxes_->messages.size(), 2);
         QCOMPARE(boxes_->messages[1].buttons, dialogs::Buttons::YesNo);
+        QCOMPARE(boxes_->messages[1].defaultAnswer, dialogs::Answer::No); // Enter keeps the file
         expectNamed(boxes_->messages[1], file(QStringLiteral("Bookmarks.dat")));
     }
     for (auto it = saved.begin(); it != saved.end(); ++it) {
@@ -445,7 +451,7 @@ void FileFaultsTest::pipesInPlaceOfTheFilesAreNeitherWaitedOnNorReplaced() {
         // The settings' defaults: 12000 twips wide, the text Small.
         QCOMPARE(twips::windowWidth(f), 12000.0);
         QVERIFY(std::abs(twips::windowHeight(f) - 8364) < 15);
-        QCOMPARE(f->List2->count(), 0);
+        QCOMPARE(bookmarkList(f)->count(), 0);
         QVERIFY(f->Text2->toPlainText().isEmpty());
 
         boxes_->expectMessage(dialogs::Answer::Ok);
@@ -529,12 +535,12 @@ void FileFaultsTest::filesTheUserDidNotChangeAreNotRewrittenAtClose() {
         put(file(QStringLiteral("Search.dat")), historyBytes);
     });
     f = reader_->form();
-    QCOMPARE(f->List2->count(), 3);
-    QCOMPARE(f->List2->item(1)->text(), QStringLiteral("second~b"));
+    QCOMPARE(bookmarkList(f)->count(), 3);
+    QCOMPARE(bookmarkList(f)->item(1)->text(), QStringLiteral("second~b"));
     QCOMPARE(f->Text2->toPlainText(), QStringLiteral("paix\namour"));
     reader_->restart();
     f = reader_->form();
-    QCOMPARE(f->List2->count(), 3);
+    QCOMPARE(bookmarkList(f)->count(), 3);
     f->close();
     QCOMPARE(bytesOf(file(QStringLiteral("Bookmarks.dat"))), bookmarksBytes);
     QCOMPARE(bytesOf(file(QStringLiteral("Search.dat"))), historyBytes);
@@ -543,7 +549,7 @@ void FileFaultsTest::filesTheUserDidNotChangeAreNotRewrittenAtClose() {
     reader_->restart();
     f = reader_->form();
     addBookmarkAtTop(f);
-    QCOMPARE(f->List2->count(), 4);
+    QCOMPARE(bookmarkList(f)->count(), 4);
     f->close();
     const QByteArray written = bytesOf(file(QStringLiteral("Bookmarks.dat")));
     QVERIFY2(written.startsWith("first~a\r\nsecond~b\r\nthird~c\r\n"), written.constData());
@@ -570,7 +576,7 @@ void FileFaultsTest::linkedFilesAreWrittenWhereTheyLeadAndStayLinks() {
         }
     });
     f = reader_->form();
-    QCOMPARE(f->List2->count(), 1);
+    QCOMPARE(bookmarkList(f)->count(), 1);
 
     QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
     QVERIFY(notesText());

@@ -365,8 +365,21 @@ void KeyboardTest::theBookmarkListByKeys() {
     QVERIFY(box->isVisible());
     QTest::keyClick(box, Qt::Key_Escape);
     QVERIFY(box->isHidden());
-    // Delete offers the delete menu rather than deleting at once; Escape leaves the list whole.
+    // Enter opens the current bookmark: its paragraph heads the page.
     toFirstBookmark(f);
+    auto pageFirstRow = [&] {
+        return QAccessible::queryAccessibleInterface(child(f, QStringLiteral("PictureMessages")))
+            ->text(QAccessible::Value)
+            .section(u'\n', 0, 0);
+    };
+    const QString key = list->item(0)->text().mid(101).trimmed();
+    QVERIFY(!key.isEmpty());
+    f->ShowLineAtTop(2000);
+    QVERIFY(!pageFirstRow().startsWith(key));
+    press(f, Qt::Key_Return);
+    QVERIFY2(pageFirstRow().startsWith(key), qPrintable(pageFirstRow()));
+    // Delete offers the delete menu rather than deleting at once; Escape leaves the list whole.
+    QCOMPARE(QApplication::focusWidget(), list);
     press(f, Qt::Key_Delete);
     auto* menu = f->findChild<QMenu*>();
     QVERIFY(menu && menu->isVisible());

@@ -121,8 +121,9 @@ void SearchPanelTest::cleanup() {
 
 void SearchPanelTest::thePanelsControlsAreOnTop() {
     // What the mouse finds at the middle of each control of the right-hand panel is that control.
-    const QList<QWidget*> controls = {f->Text1,           f->Command2,      f->Text2,        f->List2,
-                                      f->CommandBookmark, f->CommandRename, f->CommandDelete};
+    QList<QWidget*> controls = {f->Text1, f->Command2, f->Text2};
+    for (const char* name : {"List2", "CommandBookmark", "CommandRename", "CommandDelete"})
+        controls.append(f->findChild<QWidget*>(QString::fromLatin1(name)));
     for (QWidget* w : controls) {
         QWidget* found = f->childAt(w->mapTo(f, w->rect().center()));
         QVERIFY2(found == w || w->isAncestorOf(found),

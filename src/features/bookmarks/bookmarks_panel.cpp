@@ -1,17 +1,13 @@
-// The bookmarks panel: the list of bookmarks and its buttons.
-#include "app/message_store.h"
-#include "features/bookmarks/bookmark_list.h"
+#include "features/bookmarks/bookmarks_panel.h"
+
 #include "platform/app_folder.h"
 #include "platform/design_look.h"
 #include "platform/device_frame.h"
 #include "platform/dialogs.h"
 #include "platform/image_control.h"
-#include "platform/picture_box.h"
 #include "platform/twips.h"
-#include "reader/reader_controls.h"
-#include "reader/reader_pictures.h"
-#include "reader/reader_window.h"
 
+#include <QColor>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
@@ -22,22 +18,19 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include <functional>
-
-using readercontrols::arial9;
-using readercontrols::inkLabel;
-
 namespace {
 
-// The bookmark list, which tells a choice made with the keyboard from a selection made in code: only
-// the user's own choices open a bookmark (clicks arrive as itemClicked).
+// The bookmark list. It tells a choice made with the keyboard from a selection made in code (only the
+// user's own choices open a bookmark; clicks arrive as itemClicked), and offers its own keys first.
 class BookmarkList : public QListWidget {
 public:
     using QListWidget::QListWidget;
     std::function<void()> onKeyboardChoice;
+    std::function<bool(QKeyEvent*)> onKey; // true when it took the key
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
+        if (onKey && onKey(e)) return;
         const int before = currentRow();
         QListWidget::keyPressEvent(e);
         if (currentRow() != before && onKeyboardChoice) onKeyboardChoice();
@@ -72,42 +65,53 @@ QString bookmarkFile() {
 
 } // namespace
 
-void Form1::createBookmarks() {
-    Label4 = new QLabel(QStringLiteral("Bookmarks"), PictureFinfBookmark);
+BookmarksPanel::BookmarksPanel(QWidget* panel, bookmarks::PageReader readPage,
+                               const bookmarks::PanelLook& look)
+    : QObject(panel), panel_(panel), readPage_(std::move(readPage)),
+      replaceGuard_(QStringLiteral("The bookmarks file\n%1\ncould not be read when the program started, so "
+                                   "the list began empty.\n\nReplace that file with the bookmarks of this "
+                                   "session?")) {
+    createControls(look);
+    wireControls();
+    createKeyboard();
+}
+
+void BookmarksPanel::createControls(const bookmarks::PanelLook& look) {
+    Label4 = new QLabel(QStringLiteral("Bookmarks"), panel_);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setFont(arial9());
-    inkLabel(Label4, design::kInk);
+    Label4->setFont(look.font);
+    Label4->setStyleSheet(design::inkStyle(design::kInk));
     twips::setGeometry(Label4, 300, 5000, 1100, 240);
-    Text3 = new RenameBox(PictureFinfBookmark);
+    Text3 = new RenameBox(panel_);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setMaxLength(static_cast<int>(bookmarks::kFieldLength));
     Text3->setToolTip(QStringLiteral("Enter Text to Find then Click Find"));
     twips::setGeometry(Text3, kRenameBoxLeft, 4950, kRenameBoxWidth, 315);
     Text3->hide();
-    auto button = [this](const char* name, const char* icon, const char* tip, double left) {
-        auto* b = new QPushButton(PictureFinfBookmark);
+    auto button = [this](const char* name, const QIcon& icon, const char* tip, double left) {
+        auto* b = new QPushButton(panel_);
         b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(readerpictures::iconSet(icon));
+        b->setIcon(icon);
         b->setToolTip(QString::fromLatin1(tip));
         b->setFlat(true);
         twips::setGeometry(b, left, 4970, 300, 270);
         return b;
     };
-    CommandBookmark = button("CommandBookmark", "bookmark", "  Add Bookmark  ", kAddButtonLeft);
-    CommandRename = button("CommandRename", "rename", " Rename Bookmark", 1730);
-    CommandDelete = button("CommandDelete", "delete", "Delete Bookmark", 2060);
+    CommandBookmark = button("CommandBookmark", look.addIcon, "  Add Bookmark  ", kAddButtonLeft);
+    CommandRename = button("CommandRename", look.renameIcon, " Rename Bookmark", 1730);
+    CommandDelete = button("CommandDelete", look.deleteIcon, "Delete Bookmark", 2060);
     const char* tips[] = {"Move Up", "Move Down"};
     for (int i = 1; i <= 2; ++i) {
-        auto* move = new ImageControl(PictureFinfBookmark, QStringLiteral("PictureList2Move%1").arg(i));
-        move->setDrawnPicture(i == 1 ? readerpictures::moveUp : readerpictures::moveDown);
+        auto* move = new ImageControl(panel_, QStringLiteral("PictureList2Move%1").arg(i));
+        move->setDrawnPicture(i == 1 ? look.moveUp : look.moveDown);
         move->autoSize();
         twips::setLeft(move, 2420);
         move->setToolTip(QString::fromLatin1(tips[i - 1]));
         PictureList2Move.add(i, move);
     }
-    List2 = new BookmarkList(PictureFinfBookmark);
+    List2 = new BookmarkList(panel_);
     List2->setObjectName(QStringLiteral("List2"));
-    List2->setFont(arial9());
+    List2->setFont(look.font);
     List2->setSelectionMode(QAbstractItemView::SingleSelection);
     // Only the start of each name shows: the padded name keeps the separator and the key out of view.
     List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -115,7 +119,7 @@ void Form1::createBookmarks() {
     twips::setGeometry(List2, 300, 5300, 2328, 1000);
     deviceframe::keep(List2);
 
-    mDelete = new QMenu(this);
+    mDelete = new QMenu(panel_->window());
     mDelete->setObjectName(QStringLiteral("mDelete"));
     mDeleteSelected = mDelete->addAction(QStringLiteral("Delete Selected"));
     mDeleteSelected->setObjectName(QStringLiteral("mDeleteSelected"));
@@ -123,27 +127,108 @@ void Form1::createBookmarks() {
     mClearList->setObjectName(QStringLiteral("mClearList"));
 }
 
-void Form1::wireBookmarks() {
-    connect(CommandBookmark, &QPushButton::clicked, this, &Form1::CommandBookmark_Click);
-    connect(CommandRename, &QPushButton::clicked, this, &Form1::CommandRename_Click);
-    connect(CommandDelete, &QPushButton::clicked, this, &Form1::CommandDelete_Click);
-    connect(mDeleteSelected, &QAction::triggered, this, &Form1::mDeleteSelected_Click);
-    connect(mClearList, &QAction::triggered, this, &Form1::mClearList_Click);
+void BookmarksPanel::wireControls() {
+    connect(CommandBookmark, &QPushButton::clicked, this, &BookmarksPanel::CommandBookmark_Click);
+    connect(CommandRename, &QPushButton::clicked, this, &BookmarksPanel::CommandRename_Click);
+    connect(CommandDelete, &QPushButton::clicked, this, &BookmarksPanel::CommandDelete_Click);
+    connect(mDeleteSelected, &QAction::triggered, this, &BookmarksPanel::mDeleteSelected_Click);
+    connect(mClearList, &QAction::triggered, this, &BookmarksPanel::mClearList_Click);
     for (int i = 1; i <= 2; ++i)
         connect(PictureList2Move[i], &ImageControl::clicked, this, [this, i] { PictureList2Move_Click(i); });
-    connect(List2, &QListWidget::itemClicked, this, &Form1::List2_Click);
+    connect(List2, &QListWidget::itemClicked, this, &BookmarksPanel::List2_Click);
     static_cast<BookmarkList*>(List2)->onKeyboardChoice = [this] { List2_Click(); };
-    connect(Text3, &QLineEdit::returnPressed, this, &Form1::CommandRename_Click);
+    connect(Text3, &QLineEdit::returnPressed, this, &BookmarksPanel::CommandRename_Click);
     static_cast<RenameBox*>(Text3)->onEscape = [this] {
         CancelRename();
-        CommandSetFocus->setFocus();
+        emit focusToPage();
     };
 }
 
-void Form1::LoadBookmarks() {
+// The panel without a mouse: the names a screen reader reads, and the list's keys.
+void BookmarksPanel::createKeyboard() {
+    PictureList2Move[1]->setKeyboardButton(QStringLiteral("Move Up"));
+    PictureList2Move[2]->setKeyboardButton(QStringLiteral("Move Down"));
+    List2->setAccessibleName(QStringLiteral("Bookmarks"));
+    CommandBookmark->setAccessibleName(QStringLiteral("Add Bookmark"));
+    CommandRename->setAccessibleName(QStringLiteral("Rename Bookmark"));
+    CommandDelete->setAccessibleName(QStringLiteral("Delete Bookmark"));
+    Text3->setAccessibleName(QStringLiteral("Bookmark name"));
+
+    // A bookmark's name is padded with blanks up to its key; a screen reader reads it without them.
+    auto readable = [this](int first, int last) {
+        for (int row = first; row <= last && row < List2->count(); ++row) {
+            QListWidgetItem* item = List2->item(row);
+            const QString name = item->text().trimmed();
+            if (item->data(Qt::AccessibleTextRole).toString() != name)
+                item->setData(Qt::AccessibleTextRole, name);
+        }
+    };
+    connect(List2->model(), &QAbstractItemModel::rowsInserted, this,
+            [readable](const QModelIndex&, int first, int last) { readable(first, last); });
+    connect(List2->model(), &QAbstractItemModel::dataChanged, this,
+            [readable](const QModelIndex& from, const QModelIndex& to) { readable(from.row(), to.row()); });
+    readable(0, List2->count() - 1);
+
+    // Enter opens the bookmark, F2 renames it, Delete offers the delete menu, Alt+Up and Alt+Down move it.
+    static_cast<BookmarkList*>(List2)->onKey = [this](QKeyEvent* e) {
+        const bool alt = e->modifiers() == Qt::AltModifier;
+        if (alt && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)) {
+            PictureList2Move_Click(e->key() == Qt::Key_Up ? 1 : 2);
+            return true;
+        }
+        if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier) return false;
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            List2_Click();
+            return true;
+        case Qt::Key_F2:
+            CommandRename_Click();
+            return true;
+        case Qt::Key_Delete:
+            if (List2->currentItem())
+                mDelete->popup(
+                    List2->viewport()->mapToGlobal(List2->visualItemRect(List2->currentItem()).center()));
+            return true;
+        default:
+            return false;
+        }
+    };
+}
+
+double BookmarksPanel::renameBoxHeight() const {
+    return twips::height(Text3);
+}
+
+void BookmarksPanel::placeFrom(double renameBoxTop) {
+    twips::setTop(Text3, renameBoxTop);
+    twips::setTop(Label4, twips::top(Text3) + 75);
+    for (QPushButton* b : {CommandRename, CommandBookmark, CommandDelete})
+        twips::setTop(b, twips::top(Text3) + 20);
+    twips::setTop(List2, twips::top(Text3) + twips::height(Text3) + 40);
+    const double listHeight = twips::height(panel_) - twips::top(List2) - 30;
+    if (listHeight < 0) return;
+    twips::setHeight(List2, listHeight);
+    const double gap = twips::height(CommandBookmark) - 2 * twips::height(PictureList2Move[1]);
+    twips::setTop(PictureList2Move[1], twips::top(CommandBookmark) + gap / 2);
+    twips::setTop(PictureList2Move[2], twips::top(CommandBookmark) + twips::height(CommandBookmark) -
+                                           twips::height(PictureList2Move[2]) - gap / 2 + 10);
+}
+
+void BookmarksPanel::setFieldColour(const QColor& colour) {
+    const QString field = QStringLiteral("background: %1;").arg(colour.name());
+    Text3->setStyleSheet(field);
+    List2->setStyleSheet(QStringLiteral("QListWidget { %1 }").arg(field));
+}
+
+QList<QWidget*> BookmarksPanel::tabChain() const {
+    return {List2, CommandBookmark, CommandRename, CommandDelete, PictureList2Move[1], PictureList2Move[2]};
+}
+
+void BookmarksPanel::LoadBookmarks() {
     ignoreListClicks = false;
     const bookmarks::BookmarkFile file = bookmarks::ReadBookmarks(bookmarkFile());
-    bookmarkFileUnreadable = file.state == bookmarks::BookmarkFile::State::Unreadable;
+    replaceGuard_.loaded(file.state == bookmarks::BookmarkFile::State::Unreadable);
     List2->addItems(file.items);
     bookmarksRead = file.items;
 }
@@ -153,20 +238,14 @@ void Form1::LoadBookmarks() {
 // that is left of it, and it is written. A list that could not be read at load is left as it is, unless
 // the user changed the list since and agrees to replace the file (which may still hold bookmarks that
 // another run could read).
-void Form1::SaveBookmarks() {
+void BookmarksPanel::SaveBookmarks() {
     ignoreListClicks = true;
     QStringList items;
     for (int i = 0; i < List2->count(); ++i)
         items.append(List2->item(i)->text());
     const bool fileThere = QFileInfo::exists(bookmarkFile()) || QFileInfo(bookmarkFile()).isSymLink();
     if (items == bookmarksRead && (items.isEmpty() || fileThere)) return;
-    if (bookmarkFileUnreadable &&
-        dialogs::messageBox(
-            QStringLiteral("The bookmarks file\n%1\ncould not be read when the program started, so the "
-                           "list began empty.\n\nReplace that file with the bookmarks of this session?")
-                .arg(QDir::toNativeSeparators(bookmarkFile())),
-            dialogs::Buttons::YesNo, dialogs::Icon::Exclamation) != dialogs::Answer::Yes)
-        return;
+    if (!replaceGuard_.mayReplace(bookmarkFile())) return;
     QString error;
     if (!bookmarks::SaveBookmarks(bookmarkFile(), items, &error))
         dialogs::messageBox(QStringLiteral("The bookmarks could not be saved in the file\n%1\n\n%2")
@@ -174,40 +253,38 @@ void Form1::SaveBookmarks() {
                             dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
 }
 
-int Form1::selectedBookmark() const {
+int BookmarksPanel::selectedBookmark() const {
     const int row = List2->currentRow();
     return row >= 0 && List2->item(row)->isSelected() ? row : -1;
 }
 
-void Form1::CommandBookmark_Click() {
-    const MessageStore& store = messageStore();
-    const bookmarks::Added added = bookmarks::MakeBookmark(
-        {pageState_.pPic4LineNoStartSelect, pageState_.clickedLine, !Shape1->isHidden()}, store.displayLines,
-        store.paragraphs, store.count);
+void BookmarksPanel::CommandBookmark_Click() {
+    const bookmarks::PageView page = readPage_();
+    const bookmarks::Added added =
+        bookmarks::MakeBookmark(page.selection, page.displayLines, page.paragraphs, page.count);
     if (!added.ok) {
         dialogs::messageBox(bookmarks::kClickTextFirst);
         return;
     }
-    CommandSetFocus->setFocus();
+    emit focusToPage();
     List2->addItem(added.item);
 }
 
-void Form1::List2_Click() {
+void BookmarksPanel::List2_Click() {
     const int row = selectedBookmark();
     if (ignoreListClicks || row < 0 || List2->count() == 0) return;
-    pageState_.clickedLine = 1;
-    const MessageStore& store = messageStore();
+    emit openingBookmark();
+    const bookmarks::PageView page = readPage_();
     const bookmarks::Found found =
-        bookmarks::FindBookmark(List2->item(row)->text(), store.paragraphs, store.count);
+        bookmarks::FindBookmark(List2->item(row)->text(), page.paragraphs, page.count);
     if (!found.line) {
         dialogs::messageBox(found.problem, dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
         return;
     }
-    ShowLineAtTop(found.line);
-    pageState_.searchLogFlag = false;
+    emit lineChosen(found.line);
 }
 
-void Form1::CommandRename_Click() {
+void BookmarksPanel::CommandRename_Click() {
     const int row = selectedBookmark();
     if (row < 0 || List2->count() == 0) return;
     ignoreListClicks = true;
@@ -229,7 +306,7 @@ void Form1::CommandRename_Click() {
         List2->setEnabled(false);
     } else {
         if (!Text3->text().isEmpty()) {
-            CommandSetFocus->setFocus();
+            emit focusToPage();
             List2->insertItem(row, bookmarks::RenamedItem(split, Text3->text()));
             delete List2->takeItem(row + 1);
             List2->setCurrentRow(row);
@@ -240,18 +317,18 @@ void Form1::CommandRename_Click() {
     ignoreListClicks = false;
 }
 
-void Form1::CancelRename() {
+void BookmarksPanel::CancelRename() {
     if (Text3->isHidden()) return;
     Text3->hide();
     List2->setEnabled(true);
 }
 
-void Form1::CommandDelete_Click() {
+void BookmarksPanel::CommandDelete_Click() {
     mDelete->popup(QCursor::pos());
 }
 
 // Removing an item leaves no item selected (the list would otherwise select a neighbour by itself).
-void Form1::mDeleteSelected_Click() {
+void BookmarksPanel::mDeleteSelected_Click() {
     const int row = selectedBookmark();
     if (row < 0 || List2->count() == 0) return;
     CancelRename();
@@ -262,7 +339,7 @@ void Form1::mDeleteSelected_Click() {
     ignoreListClicks = false;
 }
 
-void Form1::mClearList_Click() {
+void BookmarksPanel::mClearList_Click() {
     if (List2->count() == 0) return;
     if (dialogs::messageBox(QStringLiteral("Are you sure you want to Clear Bookmarks List"),
                             dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
@@ -274,7 +351,7 @@ void Form1::mClearList_Click() {
 }
 
 // The moved item stays selected, and the page shows its bookmark as a click on it would.
-void Form1::PictureList2Move_Click(int index) {
+void BookmarksPanel::PictureList2Move_Click(int index) {
     const int row = selectedBookmark();
     const int target = bookmarks::MoveTarget(
         List2->count(), row, index == 1 ? bookmarks::Direction::Up : bookmarks::Direction::Down);
