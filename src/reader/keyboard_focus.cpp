@@ -1,6 +1,7 @@
 // The reader without a mouse: which controls Tab reaches and in what order, the keys of the year list
 // and the bookmark list, the names a screen reader reads, and a mark on the drawn controls that have
 // the keyboard.
+#include "features/search/search_panel.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "reader/reader_window.h"
@@ -65,9 +66,6 @@ void Form1::createKeyboardOrder() {
     PictureYears->setKeyboardButton(QStringLiteral("Select by Year"));
     PictureList2Move[1]->setKeyboardButton(QStringLiteral("Move Up"));
     PictureList2Move[2]->setKeyboardButton(QStringLiteral("Move Down"));
-    Text1->setAccessibleName(QStringLiteral("Search"));
-    Command2->setAccessibleName(QStringLiteral("Search"));
-    Text2->setAccessibleName(QStringLiteral("Search history"));
     List2->setAccessibleName(QStringLiteral("Bookmarks"));
     CommandBookmark->setAccessibleName(QStringLiteral("Add Bookmark"));
     CommandRename->setAccessibleName(QStringLiteral("Rename Bookmark"));
@@ -75,17 +73,9 @@ void Form1::createKeyboardOrder() {
     Text3->setAccessibleName(QStringLiteral("Bookmark name"));
     ListYears->setAccessibleName(QStringLiteral("Years"));
 
-    const QList<QWidget*> order = {PictureMessages,
-                                   PictureYears,
-                                   Text1,
-                                   Command2,
-                                   Text2,
-                                   List2,
-                                   CommandBookmark,
-                                   CommandRename,
-                                   CommandDelete,
-                                   PictureList2Move[1],
-                                   PictureList2Move[2]};
+    QList<QWidget*> order = {PictureMessages, PictureYears};
+    order += searchPanel_->tabOrder();
+    order += {List2, CommandBookmark, CommandRename, CommandDelete, PictureList2Move[1], PictureList2Move[2]};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 

@@ -1,5 +1,6 @@
 // Placing the reader window's panels from its client size, and the gradients of its frame.
 #include "app/splash_picture.h"
+#include "features/search/search_panel.h"
 #include "platform/auto_label.h"
 #include "platform/design_look.h"
 #include "platform/device_scale.h"
@@ -166,11 +167,12 @@ void Form1::LayoutPanels() {
         twips::setLeft(PictureYears, twips::left(PictureScrollContainer) +
                                          twips::width(PictureScrollContainer) - twips::width(PictureYears));
 
-        const double text2Height =
-            (twips::height(PictureFinfBookmark) - twips::top(Text2) - 2 * twips::height(Text3) - 120) / 2;
+        const double text2Height = (twips::height(PictureFinfBookmark) - searchPanel_->historyBox().top() -
+                                    2 * twips::height(Text3) - 120) /
+                                   2;
         if (text2Height < 0) return;
-        twips::setHeight(Text2, text2Height);
-        twips::setTop(Text3, twips::top(Text2) + twips::height(Text2) + 80);
+        searchPanel_->setHistoryHeight(text2Height);
+        twips::setTop(Text3, searchPanel_->historyBox().bottom() + 80);
         twips::setTop(Label4, twips::top(Text3) + 75);
         for (QPushButton* b : {CommandRename, CommandBookmark, CommandDelete})
             twips::setTop(b, twips::top(Text3) + 20);
@@ -217,6 +219,6 @@ void Form1::RedrawAtNewScale() {
 }
 
 void Form1::PictureFinfBookmark_Resize() {
-    const double h = twips::height(PictureFinfBookmark) - twips::top(Text2);
-    if (h >= 0) twips::setHeight(Text2, h);
+    const double h = twips::height(PictureFinfBookmark) - searchPanel_->historyBox().top();
+    if (h >= 0) searchPanel_->setHistoryHeight(h);
 }

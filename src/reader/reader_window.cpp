@@ -5,6 +5,7 @@
 #include "app/module1.h"
 #include "app/splash_window.h"
 #include "features/notes/notes_window.h"
+#include "features/search/search_panel.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
 #include "platform/design_look.h"
@@ -98,13 +99,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 Form1::~Form1() = default;
 
 void Form1::Form_Load() {
-    MakeSearchLogFolder();
+    searchPanel_->MakeSearchLogFolder();
     LoadTitle();
     setWindowTitle(resources::string(102));
     LoadMenuRows();
     LoadPage();
     LoadBookmarks();
-    LoadSearchHistory();
+    searchPanel_->LoadSearchHistory();
 }
 
 void Form1::Form_Activate() {
@@ -132,8 +133,7 @@ void Form1::Form_Activate() {
 
     globals::fieldColour = PictureMenu->Point(10, 60);
     const QString field = QStringLiteral("background: %1;").arg(globals::fieldColour.name());
-    Text1->setStyleSheet(field);
-    Text2->setStyleSheet(field);
+    searchPanel_->setFieldColour(globals::fieldColour);
     Text3->setStyleSheet(field);
     List2->setStyleSheet(QStringLiteral("QListWidget { %1 }").arg(field));
     Shape3->setFillColor(globals::fieldColour);
@@ -255,7 +255,8 @@ void Form1::Form_QueryUnload() {
 
 void Form1::Form_Unload() {
     SaveBookmarks();
-    SaveSearchHistory();
+    pageState_.searchLogFlag = false;
+    searchPanel_->SaveSearchHistory();
     // Notes typed in an open Notes window are kept, also when the reader window is closed first.
     notes::SaveOpenNotes();
     Module1::endProgram();
