@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -206,7 +207,7 @@ void BookmarksPanelTest::addingNeedsALineOfText() {
     // A selection hidden by a change of the search text.
     showFrom(f, blank + 1);
     clickRow(f, 0);
-    QTest::keyClicks(f->Text1, QStringLiteral("x"));
+    QTest::keyClicks(f->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("x"));
     QVERIFY(f->Shape1->isHidden());
     dialogs_->expectMessage(dialogs::Answer::Ok);
     click(f->CommandBookmark);

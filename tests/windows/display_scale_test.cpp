@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -377,7 +378,8 @@ void DisplayScaleTest::fieldsKeepTheirFramesAndWholeRows() {
             QStringLiteral(" at ratio %1, window %2 x %3").arg(r).arg(f->width()).arg(f->height());
         QVERIFY(years->isHidden());
         QImage shot = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QString missing = framesMissing(shot, f, f->Text2) + framesMissing(shot, f, f->List2);
+        QString missing = framesMissing(shot, f, f->findChild<QPlainTextEdit*>(QStringLiteral("Text2"))) +
+                          framesMissing(shot, f, f->List2);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing:") + missing + where));
 
         QTest::mouseClick(f->PictureYears, Qt::LeftButton);

@@ -216,7 +216,7 @@ void FileFaultsTest::aReadOnlyFolderLosesNothingAndSaysWhatWasNotSaved() {
     QCOMPARE(f->pageState().fontSize, 13);
     // A bookmark added and a line typed into the history: both are to be saved at the close.
     addBookmarkAtTop(f);
-    typeInto(f->Text2, QStringLiteral("amour"));
+    typeInto(f->findChild<QPlainTextEdit*>(QStringLiteral("Text2")), QStringLiteral("amour"));
     const QStringList before = filesIn(reader_->folder().path());
 
     {
@@ -283,7 +283,7 @@ void FileFaultsTest::aDiskThatFillsUpKeepsEveryOldFileWhole() {
     f = reader_->form();
     QCOMPARE(f->List2->count(), 10);
     addBookmarkAtTop(f);
-    typeInto(f->Text2, QStringLiteral("amour"));
+    typeInto(f->findChild<QPlainTextEdit*>(QStringLiteral("Text2")), QStringLiteral("amour"));
     const QStringList before = filesIn(reader_->folder().path());
 
     QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
@@ -399,7 +399,7 @@ void FileFaultsTest::lockedFilesAreNeitherOpenedEmptyNorSilentlyReplaced() {
         reader_->restart();
         f = reader_->form();
         QCOMPARE(f->List2->count(), 0);
-        QVERIFY(f->Text2->toPlainText().isEmpty());
+        QVERIFY(f->findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->toPlainText().isEmpty());
 
         // Unreadable notes are not opened: an empty window could not then replace them.
         boxes_->expectMessage(dialogs::Answer::Ok);
@@ -446,7 +446,7 @@ void FileFaultsTest::pipesInPlaceOfTheFilesAreNeitherWaitedOnNorReplaced() {
         QCOMPARE(twips::windowWidth(f), 12000.0);
         QVERIFY(std::abs(twips::windowHeight(f) - 8364) < 15);
         QCOMPARE(f->List2->count(), 0);
-        QVERIFY(f->Text2->toPlainText().isEmpty());
+        QVERIFY(f->findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->toPlainText().isEmpty());
 
         boxes_->expectMessage(dialogs::Answer::Ok);
         QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
@@ -531,7 +531,8 @@ void FileFaultsTest::filesTheUserDidNotChangeAreNotRewrittenAtClose() {
     f = reader_->form();
     QCOMPARE(f->List2->count(), 3);
     QCOMPARE(f->List2->item(1)->text(), QStringLiteral("second~b"));
-    QCOMPARE(f->Text2->toPlainText(), QStringLiteral("paix\namour"));
+    QCOMPARE(f->findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->toPlainText(),
+             QStringLiteral("paix\namour"));
     reader_->restart();
     f = reader_->form();
     QCOMPARE(f->List2->count(), 3);

@@ -154,7 +154,7 @@ void PageKeysTest::ctrlCCopiesAndCtrlFGoesToTheSearchBox() {
     key(f, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard::text(), messageStore().line(1).trimmed());
     key(f, Qt::Key_F, Qt::ControlModifier);
-    QTRY_VERIFY(f->Text1->hasFocus());
+    QTRY_VERIFY(f->findChild<QLineEdit*>(QStringLiteral("Text1"))->hasFocus());
 }
 
 void PageKeysTest::aScreenReaderReadsThePageAndTheMenus() {
@@ -212,8 +212,9 @@ void PageKeysTest::resizingClosesTheMenus() {
 void PageKeysTest::thePanelsLieOverThePage() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{f->Text1, f->Text2, f->List2, f->Picture2, f->PictureScroll[2]}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{f->findChild<QLineEdit*>(QStringLiteral("Text1")),
+                                                      f->findChild<QPlainTextEdit*>(QStringLiteral("Text2")),
+                                                      f->List2, f->Picture2, f->PictureScroll[2]}) {
         const QPoint centre = w->mapTo(f, w->rect().center());
         QWidget* top = f->childAt(centre);
         QVERIFY2(top == w || w->isAncestorOf(top), qPrintable(w->objectName()));

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -354,7 +355,9 @@ void ScrollYearsTest::theYearButtonTogglesTheList() {
     QVERIFY(!button->borderSingle());
     QVERIFY(f->ListYears->isVisible());
     QCOMPARE(twips::top(f->ListYears), twips::top(button) + twips::height(button));
-    QCOMPARE(twips::left(f->ListYears), twips::left(f->PictureFinfBookmark) + twips::left(f->Text2));
+    QCOMPARE(twips::left(f->ListYears),
+             twips::left(f->PictureFinfBookmark) +
+                 twips::left(f->findChild<QPlainTextEdit*>(QStringLiteral("Text2"))));
     QCOMPARE(twips::height(f->ListYears), 5700.0);
     QCOMPARE(twips::width(f->ListYears), 1785.0);
     QWidget* onTop = f->childAt(f->ListYears->geometry().center());

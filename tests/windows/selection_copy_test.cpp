@@ -424,12 +424,19 @@ void SelectionCopyTest::pasteShowsTheClipboardInThePasteViewAndWritesNoNotes() {
 }
 
 void SelectionCopyTest::doubleClickInTheHistoryPutsTheWordInTheSearchBox() {
-    f->Text2->setPlainText(QStringLiteral("paix profonde\nrosaire"));
-    QTextCursor word(f->Text2->document());
+    // The history as the user types it into the box.
+    auto* history = f->findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
+    auto* box = f->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QVERIFY(history && box);
+    history->setFocus();
+    QTest::keyClicks(history, QStringLiteral("paix profonde"));
+    QTest::keyClick(history, Qt::Key_Return);
+    QTest::keyClicks(history, QStringLiteral("rosaire"));
+    QTextCursor word(history->document());
     word.setPosition(QStringLiteral("paix ").size() + 2);
-    const QPoint p = f->Text2->cursorRect(word).center();
-    QTest::mouseDClick(f->Text2->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-    QCOMPARE(f->Text1->text(), QStringLiteral("profonde"));
+    const QPoint p = history->cursorRect(word).center();
+    QTest::mouseDClick(history->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QCOMPARE(box->text(), QStringLiteral("profonde"));
 }
 
 QTEST_MAIN(SelectionCopyTest)
