@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -406,11 +407,12 @@ void NextSearchHit(benchmark::State& state) {
     QApplication::processEvents();
     form.SetPageFontSize(14);
     dialogs::setHandlers([](const dialogs::MessageRequest&) { return dialogs::Answer::No; }, {});
-    form.Text1->setText(QStringLiteral("paix"));
-    form.Command2_Click();
+    auto* box = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    box->setText(QStringLiteral("paix"));
+    QTest::keyClick(box, Qt::Key_Return);
     dialogs::setHandlers({}, {});
     for (auto _ : state) {
-        form.StepSearchHit(true);
+        QTest::keyClick(box, Qt::Key_F3);
         form.PictureMessages->repaint();
     }
 }

@@ -195,11 +195,11 @@ int main(int argc, char* argv[]) {
 
     // The same search each time: the history keeps one line for it, so only what a search leaves
     // behind can grow.
-    QTest::keyClicks(reader->Text1, QStringLiteral("Marie"));
+    QTest::keyClicks(reader->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("Marie"));
     int missing = 0;
     for (int i = 1; i <= searches; ++i) {
         const int before = shown.count;
-        QTest::mouseClick(reader->Command2, Qt::LeftButton);
+        QTest::mouseClick(reader->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
         settle();
         // The question and the viewer; the viewer stays.
         if (shown.count - before < 2 || closeOthers(reader.get()) != 1) ++missing;

@@ -1,5 +1,5 @@
-// Copy and paste: the selected text of the page to the clipboard, the clipboard's text into the paste
-// view, and a word of the search history into the search box.
+// Copy and paste: the selected text of the page to the clipboard, and the clipboard's text into the paste
+// view. (A word of the search history into the search box is the search panel's.)
 #include "app/message_store.h"
 #include "features/notes/notes_window.h"
 #include "platform/auto_label.h"
@@ -14,44 +14,10 @@
 #include "reader/page_text.h"
 #include "reader/reader_window.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFontMetrics>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-
-namespace {
-
-// Runs an action right after a widget has handled a double click in its own way (a text box selects
-// the word under the mouse first).
-class AfterDoubleClick : public QObject {
-public:
-    AfterDoubleClick(QObject* target, std::function<void()> action)
-        : QObject(target), target_(target), action_(std::move(action)) {
-        target->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != target_ || event->type() != QEvent::MouseButtonDblClick || inside_) return false;
-        inside_ = true;
-        QCoreApplication::sendEvent(target_, event);
-        inside_ = false;
-        action_();
-        return true;
-    }
-
-private:
-    QObject* target_;
-    std::function<void()> action_;
-    bool inside_ = false;
-};
-
-} // namespace
 
 void Form1::wireCopyPaste() {
     connect(ImageCopy, &ImageControl::clicked, this, [this] { mCopySelectedTexttoClipboard_Click(); });
@@ -60,7 +26,6 @@ void Form1::wireCopyPaste() {
     connect(ImagePaste, &ImageControl::clicked, this, [this] { mPasteSelectedText_Click(); });
     connect(ImagePaste, &ImageControl::mouseDown, this, [this] { ImagePaste->setBorderSingle(true); });
     connect(ImagePaste, &ImageControl::mouseUp, this, [this] { ImagePaste->setBorderSingle(false); });
-    new AfterDoubleClick(Text2->viewport(), [this] { Text2_DblClick(); });
 }
 
 // Copies what the highlight marks. Its rows are taken from its own geometry rather than from the
@@ -115,9 +80,4 @@ void Form1::mPasteSelectedText_Click() {
         return;
     }
     notes::PasteView(clipboard::text());
-}
-
-// The history box has just selected the word under the mouse; it becomes the search text.
-void Form1::Text2_DblClick() {
-    Text1->setText(Text2->textCursor().selectedText());
 }

@@ -4,6 +4,7 @@
 #include "features/export/export_writer.h"
 #include "features/handout/handout_pictures.h"
 #include "features/handout/handout_window.h"
+#include "features/search/search_panel.h"
 #include "platform/app_folder.h"
 #include "platform/design_look.h"
 #include "platform/dialogs.h"
@@ -47,10 +48,6 @@ void Form1::createExportHandout() {
     PictureStMaryMsg->setDrawnPicture(handoutpictures::stMaryMsg);
     PictureStMaryMsg->autoSizeToPicture();
     PictureStMaryMsg->hide();
-    // The history box's text is the ink of the design; the handout prints in the same colour.
-    QPalette palette = Text2->palette();
-    palette.setColor(QPalette::Text, design::kInk);
-    Text2->setPalette(palette);
 }
 
 void Form1::wireExportHandout() {
@@ -76,7 +73,7 @@ handout::Source Form1::HandoutSource() const {
     source.selection.count = store.count;
     source.fontName = PictureMessages->drawFont().family();
     source.fontSize = pageState_.fontSize;
-    source.textColour = Text2->palette().color(QPalette::Text);
+    source.textColour = searchPanel_->historyColour();
     source.highlightHeight = twips::height(Shape1);
     source.picture = PictureStMaryMsg->picture();
     return source;

@@ -2,6 +2,7 @@
 // the names a screen reader reads, and a mark on the drawn controls that have
 // the keyboard.
 #include "features/bookmarks/bookmarks_panel.h"
+#include "features/search/search_panel.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "reader/reader_window.h"
@@ -64,14 +65,12 @@ void Form1::createKeyboardOrder() {
     pageFocusMark_->hide();
 
     PictureYears->setKeyboardButton(QStringLiteral("Select by Year"));
-    Text1->setAccessibleName(QStringLiteral("Search"));
-    Command2->setAccessibleName(QStringLiteral("Search"));
-    Text2->setAccessibleName(QStringLiteral("Search history"));
     ListYears->setAccessibleName(QStringLiteral("Years"));
 
-    // The bookmarks panel's controls follow the search panel's.
-    const QList<QWidget*> order =
-        QList<QWidget*>{PictureMessages, PictureYears, Text1, Command2, Text2} + bookmarksPanel_->tabChain();
+    // The search panel's controls, then the bookmarks panel's.
+    QList<QWidget*> order = {PictureMessages, PictureYears};
+    order += searchPanel_->tabOrder();
+    order += bookmarksPanel_->tabChain();
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 

@@ -1,6 +1,7 @@
 // Placing the reader window's panels from its client size, and the gradients of its frame.
 #include "app/splash_picture.h"
 #include "features/bookmarks/bookmarks_panel.h"
+#include "features/search/search_panel.h"
 #include "platform/auto_label.h"
 #include "platform/design_look.h"
 #include "platform/device_scale.h"
@@ -167,12 +168,12 @@ void Form1::LayoutPanels() {
         twips::setLeft(PictureYears, twips::left(PictureScrollContainer) +
                                          twips::width(PictureScrollContainer) - twips::width(PictureYears));
 
-        const double text2Height = (twips::height(PictureFinfBookmark) - twips::top(Text2) -
+        const double text2Height = (twips::height(PictureFinfBookmark) - searchPanel_->historyBox().top() -
                                     2 * bookmarksPanel_->renameBoxHeight() - 120) /
                                    2;
         if (text2Height < 0) return;
-        twips::setHeight(Text2, text2Height);
-        bookmarksPanel_->placeFrom(twips::top(Text2) + twips::height(Text2) + 80);
+        searchPanel_->setHistoryHeight(text2Height);
+        bookmarksPanel_->placeFrom(searchPanel_->historyBox().bottom() + 80);
     }();
 
     PictureFinfBookmark->show();
@@ -208,6 +209,6 @@ void Form1::RedrawAtNewScale() {
 }
 
 void Form1::PictureFinfBookmark_Resize() {
-    const double h = twips::height(PictureFinfBookmark) - twips::top(Text2);
-    if (h >= 0) twips::setHeight(Text2, h);
+    const double h = twips::height(PictureFinfBookmark) - searchPanel_->historyBox().top();
+    if (h >= 0) searchPanel_->setHistoryHeight(h);
 }

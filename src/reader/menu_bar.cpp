@@ -6,7 +6,7 @@
 #include "features/documents/document_window.h"
 #include "features/notes/notes_window.h"
 #include "features/rosary/rosary_window.h"
-#include "features/viewer/viewer_window.h"
+#include "features/search/search_panel.h"
 #include "platform/auto_label.h"
 #include "platform/design_look.h"
 #include "platform/image_control.h"
@@ -436,9 +436,7 @@ void Form1::mOtherLanguagesMessages_Click() {
 // Commands whose windows and files come later; the rows already call them.
 // The viewer on the saved search logs. After a search the "Search" caption turns black.
 void Form1::mSearchLogs_Click() {
-    if (pageState_.searchLogFlag) {
-        pageState_.searchLogFlag = false;
-        inkLabel(Label1, Qt::black);
-    }
-    viewer::ShowSearchLogs();
+    const bool afterSearch = pageState_.searchLogFlag;
+    pageState_.searchLogFlag = false;
+    searchPanel_->ShowSearchLogs(afterSearch);
 }

@@ -2,6 +2,7 @@
 // mouse. Nothing here changes what the mouse does; the keys and the wheel go through the same routines
 // as the scroll bar and the Text Size panel.
 #include "app/message_store.h"
+#include "features/search/search_panel.h"
 #include "platform/picture_box.h"
 #include "platform/vb_math.h"
 #include "reader/page_text.h"
@@ -95,8 +96,7 @@ bool Form1::pageKeyPress(QKeyEvent* e) {
         return true;
     }
     if (e->matches(QKeySequence::Find)) {
-        Text1->setFocus(Qt::ShortcutFocusReason);
-        Text1->selectAll();
+        searchPanel_->focusSearchBox();
         return true;
     }
     switch (e->key()) {

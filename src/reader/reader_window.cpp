@@ -6,6 +6,7 @@
 #include "app/splash_window.h"
 #include "features/bookmarks/bookmarks_panel.h"
 #include "features/notes/notes_window.h"
+#include "features/search/search_panel.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
 #include "platform/design_look.h"
@@ -133,13 +134,13 @@ void Form1::wireBookmarks() {
 }
 
 void Form1::Form_Load() {
-    MakeSearchLogFolder();
+    searchPanel_->MakeSearchLogFolder();
     LoadTitle();
     setWindowTitle(resources::string(102));
     LoadMenuRows();
     LoadPage();
     bookmarksPanel_->LoadBookmarks();
-    LoadSearchHistory();
+    searchPanel_->LoadSearchHistory();
 }
 
 void Form1::Form_Activate() {
@@ -167,8 +168,7 @@ void Form1::Form_Activate() {
 
     globals::fieldColour = PictureMenu->Point(10, 60);
     const QString field = QStringLiteral("background: %1;").arg(globals::fieldColour.name());
-    Text1->setStyleSheet(field);
-    Text2->setStyleSheet(field);
+    searchPanel_->setFieldColour(globals::fieldColour);
     bookmarksPanel_->setFieldColour(globals::fieldColour);
     Shape3->setFillColor(globals::fieldColour);
     Shape4->setFillColor(globals::fieldColour);
@@ -289,7 +289,8 @@ void Form1::Form_QueryUnload() {
 
 void Form1::Form_Unload() {
     bookmarksPanel_->SaveBookmarks();
-    SaveSearchHistory();
+    pageState_.searchLogFlag = false;
+    searchPanel_->SaveSearchHistory();
     // Notes typed in an open Notes window are kept, also when the reader window is closed first.
     notes::SaveOpenNotes();
     Module1::endProgram();

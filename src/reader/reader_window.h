@@ -28,9 +28,9 @@ class PictureBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class SearchPanel;
 class ShapeControl;
 namespace handout {
 struct Source;
@@ -235,7 +235,6 @@ public:
     // the page prints that line in.
     CopyRuler CopyRulerFor(const QString& line);
     void mPasteSelectedText_Click();
-    void Text2_DblClick();
 
     // ---- exports and handout (export_handout.cpp; rules in features/export/export_writer.h and
     // features/handout/handout_rules.h, the Handout window in features/handout/handout_window.h)
@@ -246,25 +245,7 @@ public:
     // What a handout reads of this window: the selection, the tables, the page's font, Text2's colour.
     handout::Source HandoutSource() const;
 
-    // ---- search panel (search_panel.cpp; rules in features/search/)
-    QLabel* Label1 = nullptr;           // "Search"
-    QLineEdit* Text1 = nullptr;         // the search box
-    QPushButton* Command2 = nullptr;    // the search button
-    QPlainTextEdit* Text2 = nullptr;    // the search history
-    QString historyRead;                // the history as Search.dat gave it: unchanged, it is not written
-    bool historyFileUnreadable = false; // Search.dat could not be read: it is left alone unless changed
-    void MakeSearchLogFolder();         // a step of Form_Load
-    void LoadSearchHistory();           // a step of Form_Load
-    void SaveSearchHistory();           // a step of Form_Unload
-    void Command2_Click();
-    void Text1_Change();
-    // F3 (forward) and Shift+F3: the next or previous hit of the last search, round from end to end.
-    void StepSearchHit(bool forward);
-    // Brings the message whose paragraph a search page shows as `shown` to the top of the page, with
-    // the highlight on its first row (a double click on a hit in the viewer).
-    void OpenShownMessage(const QString& shown);
-    // The history box's text, its line breaks as LF and every other character as typed.
-    QString historyText() const;
+    // ---- search (search_on_page.cpp; the panel in features/search/search_panel.h)
     // Draws the page again under new measures (a text size, a resize); a search hit tinted on the page
     // stays tinted over its letters as they are now measured.
     void RedrawPageKeepingHit();
@@ -338,13 +319,12 @@ private:
     bool resizing_ = false;
     int wheelRemainder_ = 0; // eighths of a degree not yet turned into lines
 
-    // The hits of the last search, found again on the page with F3 and Shift+F3 (search_panel.cpp).
-    search::HitWalk searchHits_;
+    // The search panel, and the hits of its searches shown on the page (search_on_page.cpp).
+    SearchPanel* searchPanel_ = nullptr;
     std::optional<search::ParagraphHit> hitOnPage_; // the hit whose letters the highlight covers
     // Brings the hit's message to the top of the page (or its row, in a message longer than the page)
     // and marks the hit's letters as the selection.
-    void ShowSearchHit(const search::ParagraphHit& hit, const QString& note = QString());
+    void ShowSearchHit(const search::ParagraphHit& hit);
     // The highlight over the hit's letters, when its row is on the page.
     bool TintHit(const search::ParagraphHit& hit);
-    void EndSearchHits();
 };

@@ -1,6 +1,7 @@
 // The year button and the list of years: a choice in the list brings that year's line to the top of
 // the page and marks it with the highlight.
 #include "app/message_store.h"
+#include "features/search/search_panel.h"
 #include "platform/design_look.h"
 #include "platform/device_frame.h"
 #include "platform/image_control.h"
@@ -92,7 +93,7 @@ void Form1::PictureYears_Click() {
         ListYears->hide();
         return;
     }
-    twips::setGeometry(ListYears, twips::left(PictureFinfBookmark) + twips::left(Text2),
+    twips::setGeometry(ListYears, twips::left(PictureFinfBookmark) + searchPanel_->historyBox().left(),
                        twips::top(PictureYears) + twips::height(PictureYears), twips::width(ListYears), 5700);
     // Until a year is chosen the list has no current item. Saying so keeps the list from making its
     // first year current when it takes the focus (as it does when the window is activated), which

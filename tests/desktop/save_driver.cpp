@@ -177,7 +177,7 @@ std::map<QString, Kind> kinds() {
           [](const QString&, bool b) {
               return search::WriteSearchPage(searchText(b), store().paragraphs, store().count).written;
           }}},
-        // A search saved as a search log: the page, then its copy into the log folder, then the viewer.
+        // A search saved as a search log: the page, then its copy into the log folder.
         {QStringLiteral("search-log"),
          {search::kSearchLogFolderName + QStringLiteral("/saved.html"),
           [](const QString&, bool b) {

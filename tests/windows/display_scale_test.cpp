@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QPlainTextEdit>

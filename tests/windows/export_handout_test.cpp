@@ -245,11 +245,10 @@ void ExportHandoutTest::aSelectedMessageBecomesAHandoutSavedUnderItsDate() {
     const QString date = line.left(line.indexOf(QStringLiteral(" \"")));
 
     clipboard::setText(QStringLiteral("before"));
-    QCOMPARE(control<QPlainTextEdit>(f, "Text2")->palette().color(QPalette::Text), QColor(0x51, 0x51, 0x7D));
-    // Whatever colour the history box shows is the colour of the text.
-    QPalette palette = control<QPlainTextEdit>(f, "Text2")->palette();
-    palette.setColor(QPalette::Text, QColor(0x20, 0x60, 0x30));
-    control<QPlainTextEdit>(f, "Text2")->setPalette(palette);
+    // The history box's text colour is the ink of the design, #51517D; the handout prints in it.
+    auto* history = f->findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
+    QVERIFY(history);
+    QCOMPARE(history->palette().color(QPalette::Text), QColor(0x51, 0x51, 0x7D));
     selectLines(f, m.first, m.last);
     QCOMPARE(f->pageState().pPic4LineNoStartSelect, m.first);
     QCOMPARE(f->pageState().pPic4LineNoEndSelect, m.last);
@@ -266,7 +265,7 @@ void ExportHandoutTest::aSelectedMessageBecomesAHandoutSavedUnderItsDate() {
     QCOMPARE(w->PictureExportMessage->drawFont().family(),
              control<PictureBox>(f, "PictureMessages")->drawFont().family());
     QCOMPARE(w->PictureExportMessage->fontSize(), double(f->pageState().fontSize));
-    QCOMPARE(w->PictureExportMessage->foreColor(), QColor(0x20, 0x60, 0x30));
+    QCOMPARE(w->PictureExportMessage->foreColor(), QColor(0x51, 0x51, 0x7D));
     // The reader's own small picture heads the handout.
     QCOMPARE(w->PictureExportMessage->image().copy(QRect(twips::toPixels(200, 100), QSize(20, 20))),
              control<PictureBox>(f, "PictureStMaryMsg")->picture().copy(0, 0, 20, 20));

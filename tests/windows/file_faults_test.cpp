@@ -19,6 +19,7 @@
 #include "settings/profile_file.h"
 #include "support/file_faults.h"
 #include "support/pipe_watchdog.h"
+#include "windows/find_control.h"
 #include "windows/reader_fixture.h"
 
 #include <QCursor>
@@ -221,7 +222,7 @@ void FileFaultsTest::aReadOnlyFolderLosesNothingAndSaysWhatWasNotSaved() {
     QCOMPARE(f->pageState().fontSize, 13);
     // A bookmark added and a line typed into the history: both are to be saved at the close.
     addBookmarkAtTop(f);
-    typeInto(f->Text2, QStringLiteral("amour"));
+    typeInto(f->findChild<QPlainTextEdit*>(QStringLiteral("Text2")), QStringLiteral("amour"));
     const QStringList before = filesIn(reader_->folder().path());
 
     {
@@ -288,7 +289,7 @@ void FileFaultsTest::aDiskThatFillsUpKeepsEveryOldFileWhole() {
     f = reader_->form();
     QCOMPARE(bookmarkList(f)->count(), 10);
     addBookmarkAtTop(f);
-    typeInto(f->Text2, QStringLiteral("amour"));
+    typeInto(f->findChild<QPlainTextEdit*>(QStringLiteral("Text2")), QStringLiteral("amour"));
     const QStringList before = filesIn(reader_->folder().path());
 
     QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
@@ -404,7 +405,7 @@ void FileFaultsTest::lockedFilesAreNeitherOpenedEmptyNorSilentlyReplaced() {
         reader_->restart();
         f = reader_->form();
         QCOMPARE(bookmarkList(f)->count(), 0);
-        QVERIFY(f->Text2->toPlainText().isEmpty());
+        QVERIFY(control<QPlainTextEdit>(f, "Text2")->toPlainText().isEmpty());
 
         // Unreadable notes are not opened: an empty window could not then replace them.
         boxes_->expectMessage(dialogs::Answer::Ok);
@@ -452,7 +453,7 @@ void FileFaultsTest::pipesInPlaceOfTheFilesAreNeitherWaitedOnNorReplaced() {
         QCOMPARE(twips::windowWidth(f), 12000.0);
         QVERIFY(std::abs(twips::windowHeight(f) - 8364) < 15);
         QCOMPARE(bookmarkList(f)->count(), 0);
-        QVERIFY(f->Text2->toPlainText().isEmpty());
+        QVERIFY(control<QPlainTextEdit>(f, "Text2")->toPlainText().isEmpty());
 
         boxes_->expectMessage(dialogs::Answer::Ok);
         QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
@@ -537,7 +538,7 @@ void FileFaultsTest::filesTheUserDidNotChangeAreNotRewrittenAtClose() {
     f = reader_->form();
     QCOMPARE(bookmarkList(f)->count(), 3);
     QCOMPARE(bookmarkList(f)->item(1)->text(), QStringLiteral("second~b"));
-    QCOMPARE(f->Text2->toPlainText(), QStringLiteral("paix\namour"));
+    QCOMPARE(control<QPlainTextEdit>(f, "Text2")->toPlainText(), QStringLiteral("paix\namour"));
     reader_->restart();
     f = reader_->form();
     QCOMPARE(bookmarkList(f)->count(), 3);

@@ -1,5 +1,8 @@
-#include "features/search/search_command.h"
-#include "features/search/search_page.h"
+// The search panel on its own, over a small collection: the search as the user runs it from the search
+// box, the save question and name, the viewer on the page, and what a double click in the viewer's page
+// tells the reader.
+#include "app/message_store.h"
+#include "features/search/search_panel.h"
 #include "features/viewer/viewer_window.h"
 #include "platform/app_folder.h"
 #include "platform/browser_control.h"
@@ -8,6 +11,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -47,13 +54,36 @@ BrowserControl* browser() {
     return w ? w->findChild<BrowserControl*>(QStringLiteral("WebBrowser1")) : nullptr;
 }
 
-// A search as the reader window runs it.
-int runSearch(const QString& text) {
-    const search::SearchRun run = search::WriteSearchPage(text, kParagraphs, kCount);
-    if (!run.written) return -1;
-    search::PresentSearchPage(text, run.matches);
-    return run.matches;
+// The count line of the search page now in the app folder, or -1 when there is none.
+int pageCount() {
+    const QByteArray page = bytesOf(searchPage());
+    const QByteArray head = "<p><b>Search Text Found in ";
+    const qsizetype at = page.lastIndexOf(head);
+    if (at < 0) return -1;
+    return page.mid(at + head.size(), page.indexOf(' ', at + head.size()) - at - head.size()).toInt();
 }
+
+// The reader's right-hand panel as far as the search needs it: a window with a panel, and the search
+// panel's controls on it.
+struct PanelWindow {
+    QWidget window;
+    QWidget* panel = new QWidget(&window);
+    SearchPanel search{panel, QIcon(), &window};
+    PanelWindow() {
+        window.resize(400, 400);
+        panel->setGeometry(window.rect());
+        window.show();
+    }
+    // Types the text into the search box, replacing what it held, and clicks the search button.
+    void runSearch(const QString& text) {
+        auto* box = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+        auto* button = window.findChild<QPushButton*>(QStringLiteral("Command2"));
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    }
+};
 
 } // namespace
 
@@ -69,27 +99,38 @@ private slots:
     void refusesNamesThatLeaveTheFolderAndAsksAgain();
     void cancellingTheNameSavesNothing();
     void aPageOrALogThatCannotBeWrittenIsReported();
-    void doubleClickingAHitNamesItsParagraph();
+    void doubleClickingAMessageInTheViewerShowsItInTheReader();
 
 private:
     TempAppFolder* folder_ = nullptr;
+    PanelWindow* reader_ = nullptr;
+    void runSearch(const QString& text) { reader_->runSearch(text); }
 };
 
 void SearchCommandTest::init() {
     folder_ = new TempAppFolder;
     QDir().mkpath(logFolder());
+    // The collection the panel searches: the small one above.
+    MessageStore& store = messageStore();
+    store = MessageStore();
+    store.paragraphs = kParagraphs;
+    store.displayLines = kParagraphs;
+    store.count = kCount;
+    reader_ = new PanelWindow;
 }
 
 void SearchCommandTest::cleanup() {
     delete viewer::viewerWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete reader_;
     delete folder_;
 }
 
 void SearchCommandTest::nothingFoundSaysSoAndOpensNoViewer() {
     ScriptedDialogs boxes;
     boxes.expectMessage(dialogs::Answer::Ok);
-    QCOMPARE(runSearch(QStringLiteral("introuvable")), 0);
+    runSearch(QStringLiteral("introuvable"));
+    QCOMPARE(pageCount(), 0);
     QCOMPARE(boxes.messages.size(), 1);
     QCOMPARE(boxes.messages[0].text, QStringLiteral("No Match Found for your Search"));
     QCOMPARE(boxes.messages[0].buttons, dialogs::Buttons::Ok);
@@ -103,7 +144,8 @@ void SearchCommandTest::nothingFoundSaysSoAndOpensNoViewer() {
 void SearchCommandTest::answeringNoShowsTheSearchPageInTheViewer() {
     ScriptedDialogs boxes;
     boxes.expectMessage(dialogs::Answer::No);
-    QCOMPARE(runSearch(QStringLiteral("PAIX")), 2);
+    runSearch(QStringLiteral("PAIX"));
+    QCOMPARE(pageCount(), 2);
     QCOMPARE(boxes.messages.size(), 1);
     QCOMPARE(boxes.messages[0].text, QStringLiteral("Search Completed. Do you want to Save it to a File?"));
     QCOMPARE(boxes.messages[0].buttons, dialogs::Buttons::YesNo);
@@ -137,7 +179,8 @@ void SearchCommandTest::savesUnderTheTypedNameWithHtmlAppendedAndReplacesALog() 
     ScriptedDialogs boxes;
     boxes.expectMessage(dialogs::Answer::Yes);
     boxes.expectInput(QStringLiteral("ma recherche"));
-    QCOMPARE(runSearch(QStringLiteral("priez")), 1);
+    runSearch(QStringLiteral("priez"));
+    QCOMPARE(pageCount(), 1);
     QCOMPARE(boxes.prompts.size(), 1);
     QCOMPARE(boxes.prompts[0].prompt, QStringLiteral("Enter File Name"));
     QCOMPARE(boxes.prompts[0].title, QStringLiteral("Save"));
@@ -232,7 +275,8 @@ void SearchCommandTest::aPageOrALogThatCannotBeWrittenIsReported() {
     QVERIFY(QFile::remove(searchPage()));
     QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("SearchLog.html")));
     boxes.expectMessage(dialogs::Answer::Ok);
-    QCOMPARE(runSearch(QStringLiteral("1984")), -1);
+    runSearch(QStringLiteral("1984"));
+    QVERIFY(QFileInfo(searchPage()).isDir());
     QCOMPARE(boxes.messages.size(), 3);
     QVERIFY2(boxes.messages[2].text.contains(QDir::toNativeSeparators(searchPage())),
              qPrintable(boxes.messages[2].text));
@@ -243,27 +287,54 @@ void SearchCommandTest::aPageOrALogThatCannotBeWrittenIsReported() {
 QTEST_MAIN(SearchCommandTest)
 #include "search_command_test.moc"
 
-void SearchCommandTest::doubleClickingAHitNamesItsParagraph() {
-    QStringList shown;
-    viewer::SetMessageOpener([&shown](const QString& text) { shown << text; });
+// A double click on a message of the viewer's page: a hit of the last search is chosen as F3 would
+// choose it; a message of an older page is shown by its first line; the page's count line is none.
+void SearchCommandTest::doubleClickingAMessageInTheViewerShowsItInTheReader() {
+    QList<int> hitEntries;
+    QList<int> lines;
+    QStringList captions;
+    connect(&reader_->search, &SearchPanel::hitChosen, this,
+            [&](const search::ParagraphHit& hit) { hitEntries << hit.entry; });
+    connect(&reader_->search, &SearchPanel::lineChosen, this, [&](int line) { lines << line; });
+    connect(&reader_->search, &SearchPanel::statusCaption, this, [&](const QString& c) { captions << c; });
     ScriptedDialogs boxes;
-    boxes.expectMessage(dialogs::Answer::No);
-    QCOMPARE(runSearch(QStringLiteral("pain")), 2);
+    boxes.expectMessage(dialogs::Answer::Yes);
+    boxes.expectInput(QStringLiteral("pain"));
+    runSearch(QStringLiteral("pain"));
+    QCOMPARE(pageCount(), 2);
     const QByteArray page = bytesOf(searchPage());
 
-    // On the word "vin" of the first hit, as the user sees it, and on the page's count line.
-    BrowserControl* b = browser();
-    const QTextCursor hit = b->document()->find(QStringLiteral("vin"));
-    QVERIFY(!hit.isNull());
-    QTest::mouseDClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, b->cursorRect(hit).center());
-    const QTextCursor count = b->document()->find(QStringLiteral("Found in"));
-    QTest::mouseDClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, b->cursorRect(count).center());
-    viewer::SetMessageOpener({});
-
-    QCOMPARE(shown.size(), 2);
-    // The first hit is entry 6, whose TAB, line feed and double space the page shows as single spaces.
-    QCOMPARE(search::FindShownParagraph(shown[0], kParagraphs, kCount), 6);
-    QCOMPARE(search::FindShownParagraph(shown[1], kParagraphs, kCount), 0);
+    // On the word "vin" of the first hit, as the user sees it, and on the page's count line. The first
+    // hit is entry 6, whose TAB, line feed and double space the page shows as single spaces; entry 7
+    // reads the same once those are single spaces, and is not the one chosen.
+    auto doubleClick = [](const QString& text) {
+        BrowserControl* b = browser();
+        const QTextCursor at = b->document()->find(text);
+        QVERIFY(!at.isNull());
+        QTest::mouseDClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, b->cursorRect(at).center());
+    };
+    doubleClick(QStringLiteral("vin"));
+    QCOMPARE(hitEntries, QList<int>({6}));
+    QCOMPARE(captions, QStringList({QStringLiteral("Search hits: 1 of 2")}));
+    doubleClick(QStringLiteral("Found in"));
+    QCOMPARE(hitEntries, QList<int>({6}));
+    QVERIFY(lines.isEmpty());
     QCOMPARE(bytesOf(searchPage()), page); // the page is only read
+
+    // A search for another text; the viewer goes back to the saved page of the first, whose messages
+    // hold no hit of this search.
+    boxes.expectMessage(dialogs::Answer::No);
+    runSearch(QStringLiteral("paix"));
+    Form7* w = viewer::viewerWindow();
+    QVERIFY(w);
+    auto* back = w->findChild<QPushButton*>(QStringLiteral("CommandToolBar0"));
+    QVERIFY(back && back->isVisible() && back->isEnabled());
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(browser()->LocationPath(), QDir::toNativeSeparators(logFile(QStringLiteral("pain.html"))));
+    captions.clear();
+    doubleClick(QStringLiteral("vin"));
+    QCOMPARE(lines, QList<int>({6}));
+    QCOMPARE(hitEntries, QList<int>({6}));
+    QVERIFY(captions.isEmpty());
     QCOMPARE(boxes.unexpected, 0);
 }

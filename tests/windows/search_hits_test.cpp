@@ -31,20 +31,40 @@ void click(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
+template <typename T> T* child(QWidget* f, const char* name) {
+    T* w = f->findChild<T*>(QString::fromLatin1(name));
+    if (!w) qFatal("no control %s", name);
+    return w;
+}
+QLineEdit* searchBox(Form1* f) {
+    return child<QLineEdit>(f, "Text1");
+}
+// What the status bar says.
+QString status(Form1* f) {
+    return child<AutoLabel>(f, "LabelButtom")->caption();
+}
+bool highlightShown(Form1* f) {
+    return !child<QWidget>(f, "Shape1")->isHidden();
+}
+PictureBox* page(Form1* f) {
+    return child<PictureBox>(f, "PictureMessages");
+}
+
 // Types the text into the search box, replacing what it held, and clicks the search button. Letters
 // beyond ASCII come as a keyboard layout gives them: a key event carrying the letter.
 void runSearch(Form1* f, const QString& text) {
-    f->Text1->selectAll();
-    QTest::keyClick(f->Text1, Qt::Key_Delete);
+    QLineEdit* box = searchBox(f);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
     for (const QChar c : text) {
         if (c.unicode() < 0x80) {
-            QTest::keyClick(f->Text1, c.toLatin1());
+            QTest::keyClick(box, c.toLatin1());
         } else {
-            QTest::sendKeyEvent(QTest::Press, f->Text1, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, f->Text1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
-    click(f->Command2);
+    click(child<QPushButton>(f, "Command2"));
 }
 
 QByteArray bytesOf(const QString& path) {
@@ -93,11 +113,11 @@ QList<ExpectedHit> hitsOf(const QString& text) {
 }
 
 QString pageText(Form1* f) {
-    return QAccessible::queryAccessibleInterface(f->PictureMessages)->text(QAccessible::Value);
+    return QAccessible::queryAccessibleInterface(page(f))->text(QAccessible::Value);
 }
 
 void pressF3(Form1* f, bool back = false) {
-    QTest::keyClick(f->Text1, Qt::Key_F3, back ? Qt::ShiftModifier : Qt::NoModifier);
+    QTest::keyClick(searchBox(f), Qt::Key_F3, back ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
 BrowserControl* viewerBrowser() {
@@ -190,7 +210,7 @@ void SearchHitsTest::declinedTheOfferLeavesTheDesignsNoMatchPage() {
     const QString before = pageText(f);
     pressF3(f);
     QCOMPARE(pageText(f), before);
-    QCOMPARE(f->LabelButtom->caption(), kStatus);
+    QCOMPARE(status(f), kStatus);
 }
 
 void SearchHitsTest::anExactHitAsksNothing() {
@@ -231,12 +251,12 @@ void SearchHitsTest::f3WalksTheHitsAndWrapsRoundBothWays() {
     for (const Step& s : steps) {
         pressF3(f, s.back);
         const ExpectedHit& h = hits[s.hit];
-        QCOMPARE(f->LabelButtom->caption(), s.status);
+        QCOMPARE(status(f), s.status);
         // The hit's row is on the page; a short message heads it.
         const QStringList rows = pageText(f).split(u'\n');
         if (h.line - h.entry < 5) QCOMPARE(rows.value(0), firstRow(h.entry));
         QVERIFY(rows.contains(firstRow(h.line)));
-        QVERIFY(!f->Shape1->isHidden());
+        QVERIFY(highlightShown(f));
     }
 }
 
@@ -290,12 +310,12 @@ void SearchHitsTest::theHitsLettersAreTintedAndCopiedAtEveryTextSize() {
     const int expectedRight = textLeft + fm.horizontalAdvance(line.left(h.column + 4));
     const int row = h.line - h.entry;
 
-    const QImage page = f->PictureMessages->image();
-    const QImage shot = f->PictureMessages->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = page(f)->image();
+    const QImage shot = page(f)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int left = shot.width(), right = -1, top = shot.height(), bottom = -1;
     for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < std::min(shot.width(), page.width()); ++x)
-            if ((shot.pixel(x, y) & 0xFFFFFF) != (page.pixel(x, y) & 0xFFFFFF)) {
+        for (int x = 0; x < std::min(shot.width(), drawn.width()); ++x)
+            if ((shot.pixel(x, y) & 0xFFFFFF) != (drawn.pixel(x, y) & 0xFFFFFF)) {
                 // The tools beside the selection are drawn over the page too: only the text area counts.
                 if (x > expectedRight + 40) continue;
                 left = std::min(left, x);
@@ -337,11 +357,11 @@ void SearchHitsTest::aDoubleClickInTheViewerSetsWhereF3GoesOn() {
     b->setTextCursor(hit);
     b->ensureCursorVisible();
     QTest::mouseDClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, b->cursorRect(hit).center());
-    QCOMPARE(f->LabelButtom->caption(), QStringLiteral("Search hits: 3 of %1").arg(hits.size()));
+    QCOMPARE(status(f), QStringLiteral("Search hits: 3 of %1").arg(hits.size()));
     QCOMPARE(pageText(f).split(u'\n').value(0), vbmath::trimSpaces(store.line(hits[2].entry)));
 
     pressF3(f);
-    QCOMPARE(f->LabelButtom->caption(), QStringLiteral("Search hits: 4 of %1").arg(hits.size()));
+    QCOMPARE(status(f), QStringLiteral("Search hits: 4 of %1").arg(hits.size()));
     QVERIFY(pageText(f).split(u'\n').contains(vbmath::trimSpaces(store.line(hits[3].line))));
 }
 
@@ -349,9 +369,9 @@ void SearchHitsTest::changingTheSearchTextEndsTheWalk() {
     dialogs_->expectMessage(dialogs::Answer::No);
     runSearch(f, QStringLiteral("paix"));
     pressF3(f);
-    QVERIFY(f->LabelButtom->caption().startsWith(QStringLiteral("Search hits: 1 of")));
-    QTest::keyClicks(f->Text1, QStringLiteral("x"));
-    QCOMPARE(f->LabelButtom->caption(), kStatus);
+    QVERIFY(status(f).startsWith(QStringLiteral("Search hits: 1 of")));
+    QTest::keyClicks(searchBox(f), QStringLiteral("x"));
+    QCOMPARE(status(f), kStatus);
     const QString before = pageText(f);
     pressF3(f);
     QCOMPARE(pageText(f), before);

@@ -31,30 +31,53 @@ void click(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
+template <typename T> T* child(QWidget* f, const char* name) {
+    T* w = f->findChild<T*>(QString::fromLatin1(name));
+    if (!w) qFatal("no control %s", name);
+    return w;
+}
+QLineEdit* searchBox(Form1* f) {
+    return child<QLineEdit>(f, "Text1");
+}
+QPlainTextEdit* history(Form1* f) {
+    return child<QPlainTextEdit>(f, "Text2");
+}
+QWidget* highlight(Form1* f) {
+    return child<QWidget>(f, "Shape1");
+}
+
 // Types a search text into the box, replacing what it held, and clicks the search button.
 void runSearch(Form1* f, const QString& text) {
-    f->Text1->selectAll();
-    QTest::keyClick(f->Text1, Qt::Key_Delete);
-    QTest::keyClicks(f->Text1, text);
-    click(f->Command2);
+    searchBox(f)->selectAll();
+    QTest::keyClick(searchBox(f), Qt::Key_Delete);
+    QTest::keyClicks(searchBox(f), text);
+    click(child<QPushButton>(f, "Command2"));
 }
 
-// A mouse move onto a control, routed as the window system routes it.
-void hover(QWidget* w, QPoint at = {}) {
-    if (at.isNull()) at = w->rect().center();
-    if (QCursor::pos() == w->mapToGlobal(at)) {
-        const QPoint outside = w->window()->geometry().bottomRight() + QPoint(20, 20);
-        QTest::mouseMove(w, w->mapFromGlobal(outside));
-    }
-    QTest::mouseMove(w, at);
+// The colour the "Search" caption is written in, as its pixels show it: the darkest pixel of its
+// letters (black letters have pixels near black; letters in the design's ink #51517D none darker than it).
+QColor captionInk(Form1* f) {
+    // The window's pixels where the caption lies: it is drawn over the panel's background.
+    const QLabel* label = child<QLabel>(f, "Label1");
+    const QImage shot = f->grab(QRect(label->mapTo(f, QPoint(0, 0)), label->size()))
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    QColor darkest = Qt::white;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() + c.green() + c.blue() < darkest.red() + darkest.green() + darkest.blue())
+                darkest = c;
+        }
+    return darkest;
 }
-
-// View > Search Logs, with the mouse.
-void searchLogsCommand(Form1* f) {
-    hover(f->LabelMenu[kView]);
-    ImageControl* row = f->ImageMenu[kSearchLogsRow];
-    hover(row, QPoint(4, row->height() / 2));
-    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(4, row->height() / 2));
+bool captionIsBlack(Form1* f) {
+    const QColor c = captionInk(f);
+    return c.red() + c.green() + c.blue() < 120;
+}
+bool captionIsInk(Form1* f) {
+    const QColor c = captionInk(f);
+    return c.red() >= 0x51 - 2 && c.blue() >= c.red() + 30;
 }
 
 QByteArray bytesOf(const QString& path) {
@@ -97,6 +120,7 @@ private slots:
     void enterSearchesAndEachSearchGetsALineOfItsOwn();
     void aPastedTextWithLineBreaksIsSearchedOnOneLine();
     void tabLeavesTheHistoryBoxWithoutWritingATab();
+    void aDoubleClickInALogOpenedFromTheMenuOpensItsMessage();
 
 private:
     std::unique_ptr<ReaderFixture> reader_;
@@ -121,10 +145,9 @@ void SearchPanelTest::cleanup() {
 
 void SearchPanelTest::thePanelsControlsAreOnTop() {
     // What the mouse finds at the middle of each control of the right-hand panel is that control.
-    QList<QWidget*> controls = {f->Text1, f->Command2, f->Text2};
-    for (const char* name : {"List2", "CommandBookmark", "CommandRename", "CommandDelete"})
-        controls.append(f->findChild<QWidget*>(QString::fromLatin1(name)));
-    for (QWidget* w : controls) {
+    for (const char* name :
+         {"Text1", "Command2", "Text2", "List2", "CommandBookmark", "CommandRename", "CommandDelete"}) {
+        QWidget* w = child<QWidget>(f, name);
         QWidget* found = f->childAt(w->mapTo(f, w->rect().center()));
         QVERIFY2(found == w || w->isAncestorOf(found),
                  qPrintable(w->objectName() + QStringLiteral(" lies under ") +
@@ -133,9 +156,9 @@ void SearchPanelTest::thePanelsControlsAreOnTop() {
 }
 
 void SearchPanelTest::anEmptySearchBoxDoesNothing() {
-    click(f->Command2);
+    click(child<QPushButton>(f, "Command2"));
     QVERIFY(!QFile::exists(file("SearchLog.html")));
-    QVERIFY(f->Text2->toPlainText().isEmpty());
+    QVERIFY(history(f)->toPlainText().isEmpty());
     QVERIFY(!f->pageState().searchLogFlag);
     QCOMPARE(viewer::viewerWindow(), nullptr);
     QVERIFY(dialogs_->messages.isEmpty());
@@ -156,8 +179,8 @@ void SearchPanelTest::aSearchShowsEveryMatchingMessageAndRecordsTheText() {
             .arg(expected)
             .toLatin1()));
     QCOMPARE(page.count("<hr color=\"#C7C4EE\">"), expected);
-    QCOMPARE(f->Text2->toPlainText(), QStringLiteral("PAIX\n"));
-    QCOMPARE(f->Text2->textCursor().position(), f->Text2->document()->characterCount() - 1);
+    QCOMPARE(history(f)->toPlainText(), QStringLiteral("PAIX\n"));
+    QCOMPARE(history(f)->textCursor().position(), history(f)->document()->characterCount() - 1);
     QVERIFY(f->pageState().searchLogFlag);
     QCOMPARE(f->cursor().shape(), Qt::ArrowCursor);
 
@@ -172,7 +195,7 @@ void SearchPanelTest::aSearchShowsEveryMatchingMessageAndRecordsTheText() {
     runSearch(f, QStringLiteral("PAIX"));
     dialogs_->expectMessage(dialogs::Answer::No);
     runSearch(f, QStringLiteral("paix"));
-    QCOMPARE(f->Text2->toPlainText(), QStringLiteral("PAIX\npaix\n"));
+    QCOMPARE(history(f)->toPlainText(), QStringLiteral("PAIX\npaix\n"));
     QCOMPARE(viewer::viewerWindow(), w);
 }
 
@@ -182,22 +205,23 @@ void SearchPanelTest::aTextFoundNowhereIsSaidAndStillRecorded() {
     QCOMPARE(dialogs_->messages.size(), 1);
     QCOMPARE(dialogs_->messages[0].text, QStringLiteral("No Match Found for your Search"));
     QVERIFY(bytesOf(file("SearchLog.html")).contains("Search Text Found in 0 Messages"));
-    QCOMPARE(f->Text2->toPlainText(), QStringLiteral("introuvable xyz\n"));
+    QCOMPARE(history(f)->toPlainText(), QStringLiteral("introuvable xyz\n"));
     QCOMPARE(viewer::viewerWindow(), nullptr);
 }
 
 void SearchPanelTest::theSearchLogsCommandListsSavedLogs() {
     // No log saved yet: the message, and the "Search" caption turns black after a search.
+    QVERIFY(captionIsInk(f));
     dialogs_->expectMessage(dialogs::Answer::No);
     runSearch(f, QStringLiteral("paix"));
     viewer::viewerWindow()->close();
     QVERIFY(f->pageState().searchLogFlag);
     dialogs_->expectMessage(dialogs::Answer::Ok);
-    searchLogsCommand(f);
+    reader_->chooseMenuRow(kView, kSearchLogsRow);
     QCOMPARE(dialogs_->messages.last().text,
              QStringLiteral("No Search Logs Found. Make a Search then Save it first."));
     QVERIFY(!f->pageState().searchLogFlag);
-    QCOMPARE(f->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QVERIFY(captionIsBlack(f));
     QCOMPARE(viewer::viewerWindow(), nullptr);
 
     // A saved log is listed.
@@ -207,7 +231,7 @@ void SearchPanelTest::theSearchLogsCommandListsSavedLogs() {
     QVERIFY(QFile::exists(file("SearchLogsKesv/ma paix.html")));
     viewer::viewerWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    searchLogsCommand(f);
+    reader_->chooseMenuRow(kView, kSearchLogsRow);
     Form7* w = viewer::viewerWindow();
     QVERIFY(w && w->isVisible());
     QCOMPARE(w->findChild<FileListBox*>(QStringLiteral("File1"))->item(0)->text(),
@@ -219,60 +243,87 @@ void SearchPanelTest::theHistorySurvivesARestartAndAnEmptiedHistoryRemovesItsFil
         dialogs_->expectMessage(dialogs::Answer::No);
         runSearch(f, QString::fromLatin1(text));
     }
-    QCOMPARE(f->Text2->toPlainText(), QStringLiteral("paix\nPaix\n\"Ave\"\n"));
+    QCOMPARE(history(f)->toPlainText(), QStringLiteral("paix\nPaix\n\"Ave\"\n"));
     viewer::viewerWindow()->close();
 
     reader_->restart();
     f = reader_->form();
     QCOMPARE(bytesOf(file("Search.dat")), QByteArray("\"paix\r\nPaix\r\n\"\"Ave\"\"\r\n\"\r\n"));
-    QCOMPARE(f->Text2->toPlainText(), QStringLiteral("paix\nPaix\n\"Ave\"\n"));
+    QCOMPARE(history(f)->toPlainText(), QStringLiteral("paix\nPaix\n\"Ave\"\n"));
 
     // Emptied by hand, the history leaves no file.
-    f->Text2->setFocus();
-    QTest::keyClick(f->Text2, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(f->Text2, Qt::Key_Delete);
+    history(f)->setFocus();
+    QTest::keyClick(history(f), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(history(f), Qt::Key_Delete);
     reader_->restart();
     f = reader_->form();
     QVERIFY(!QFile::exists(file("Search.dat")));
-    QVERIFY(f->Text2->toPlainText().isEmpty());
+    QVERIFY(history(f)->toPlainText().isEmpty());
 }
 
 void SearchPanelTest::aHistoryFileThatCannotBeReadIsLeftAlone() {
     reader_->restart([&] { QVERIFY(QDir(reader_->folder().path()).mkdir(QStringLiteral("Search.dat"))); });
     f = reader_->form();
-    QVERIFY(f->Text2->toPlainText().isEmpty());
+    QVERIFY(history(f)->toPlainText().isEmpty());
     reader_->restart();
     f = reader_->form();
     QVERIFY(QFileInfo(file("Search.dat")).isDir());
     QVERIFY(dialogs_->messages.isEmpty());
 
-    // A history the user then changes replaces the file only when the user says so; here it cannot be
-    // written there: the reason is shown at the end.
+    // A history the user then changes replaces the file only when the user says so, and the question's
+    // default is No, so that one Enter keeps the file.
+    dialogs_->expectMessage(dialogs::Answer::Ok);
+    runSearch(f, QStringLiteral("introuvable xyz"));
+    dialogs_->expectMessage(dialogs::Answer::No);
+    reader_->restart();
+    f = reader_->form();
+    QCOMPARE(dialogs_->messages.size(), 2);
+    const dialogs::MessageRequest question = dialogs_->messages[1];
+    QCOMPARE(question.text,
+             QStringLiteral("The search history file\n%1\ncould not be read when the program started, so the "
+                            "history began empty.\n\nReplace that file with the searches of this session?")
+                 .arg(QDir::toNativeSeparators(file("Search.dat"))));
+    QCOMPARE(question.buttons, dialogs::Buttons::YesNo);
+    QCOMPARE(question.defaultAnswer, std::optional<dialogs::Answer>(dialogs::Answer::No));
+    QVERIFY(QFileInfo(file("Search.dat")).isDir());
+
+    // Yes: here the file cannot be written there, and the reason is shown at the end.
     dialogs_->expectMessage(dialogs::Answer::Ok);
     runSearch(f, QStringLiteral("introuvable xyz"));
     dialogs_->expectMessage(dialogs::Answer::Yes);
     dialogs_->expectMessage(dialogs::Answer::Ok);
     reader_->restart();
-    QCOMPARE(dialogs_->messages.size(), 3);
-    QCOMPARE(dialogs_->messages[1].buttons, dialogs::Buttons::YesNo);
-    QVERIFY2(dialogs_->messages[2].text.contains(QDir::toNativeSeparators(file("Search.dat"))),
-             qPrintable(dialogs_->messages[2].text));
+    QCOMPARE(dialogs_->messages.size(), 5);
+    QCOMPARE(dialogs_->messages[3].text, question.text);
+    QVERIFY2(dialogs_->messages[4].text.contains(QDir::toNativeSeparators(file("Search.dat"))),
+             qPrintable(dialogs_->messages[4].text));
 }
 
 void SearchPanelTest::changingTheSearchTextDropsTheSelection() {
+    // A search first: the page was last reached through it.
+    dialogs_->expectMessage(dialogs::Answer::No);
+    runSearch(f, QStringLiteral("paix"));
+    viewer::viewerWindow()->close();
+    QVERIFY(f->pageState().searchLogFlag);
+
     f->ShowLineAtTop(30);
-    f->DrawPage();
+    auto* page = child<QWidget>(f, "PictureMessages");
     const QPoint row(twips::toPixelsX(1500), twips::toPixelsY(3.5 * f->pageState().lineHeight));
-    QTest::mousePress(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, row);
-    QTest::mouseRelease(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, row);
-    QVERIFY(!f->Shape1->isHidden());
+    QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, row);
+    QTest::mouseRelease(page, Qt::LeftButton, Qt::NoModifier, row);
+    QVERIFY(!highlight(f)->isHidden());
     QCOMPARE(f->pageState().clickedLine, 33);
 
-    QTest::keyClicks(f->Text1, QStringLiteral("a"));
-    QVERIFY(f->Shape1->isHidden());
-    QVERIFY(f->ImageCopy->isHidden() && f->ImageHandout->isHidden() && f->ImagePaste->isHidden());
+    QTest::keyClicks(searchBox(f), QStringLiteral("a"));
+    QVERIFY(highlight(f)->isHidden());
+    for (const char* tool : {"ImageCopy", "ImageHandout", "ImagePaste"})
+        QVERIFY2(child<QWidget>(f, tool)->isHidden(), tool);
     QCOMPARE(f->pageState().clickedLine, 1);
     QVERIFY(!f->pageState().searchLogFlag);
+    // What the user sees of it: the Search Logs command leaves the "Search" caption in its ink.
+    dialogs_->expectMessage(dialogs::Answer::Ok); // "No Search Logs Found..."
+    reader_->chooseMenuRow(kView, kSearchLogsRow);
+    QVERIFY(captionIsInk(f));
 }
 
 void SearchPanelTest::doubleClickingAHitOpensItsMessageInTheReader() {
@@ -304,14 +355,14 @@ void SearchPanelTest::doubleClickingAHitOpensItsMessageInTheReader() {
     const int selected = f->pageState().pPic4LineNoStartSelect;
     QVERIFY(store.line(selected).contains(QStringLiteral("paix"), Qt::CaseInsensitive));
     QVERIFY(selected >= holding[2] && (selected == holding[2] || store.paragraphs[selected].isEmpty()));
-    QVERIFY(!f->Shape1->isHidden());
-    QCOMPARE(twips::top(f->Shape1), static_cast<double>((selected - holding[2]) * f->pageState().lineHeight));
+    QVERIFY(!highlight(f)->isHidden());
+    QCOMPARE(twips::top(highlight(f)),
+             static_cast<double>((selected - holding[2]) * f->pageState().lineHeight));
     QVERIFY(f->pageState().searchLogFlag); // the search stays the current one
     QCOMPARE(bytesOf(file("SearchLog.html")), page);
 
     // A double click on the page's count line leaves the reader where it is.
     f->ShowLineAtTop(1);
-    f->DrawPage();
     const QTextCursor count = b->document()->find(QStringLiteral("Found in"));
     b->setTextCursor(count);
     b->ensureCursorVisible();
@@ -349,7 +400,7 @@ void SearchPanelTest::theLastMessageShowsWithoutItsNulAndOpensOnADoubleClick() {
     const int selected = f->pageState().pPic4LineNoStartSelect;
     QVERIFY(selected >= last && selected <= store.count);
     QVERIFY(store.line(selected).contains(word));
-    QVERIFY(!f->Shape1->isHidden());
+    QVERIFY(!highlight(f)->isHidden());
 }
 
 void SearchPanelTest::enterSearchesAndEachSearchGetsALineOfItsOwn() {
@@ -361,9 +412,8 @@ void SearchPanelTest::enterSearchesAndEachSearchGetsALineOfItsOwn() {
             out.write(old);
         });
         f = reader_->form();
-        auto* box = f->findChild<QLineEdit*>(QStringLiteral("Text1"));
-        auto* history = f->findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
-        QVERIFY(box && history);
+        QLineEdit* box = searchBox(f);
+        QPlainTextEdit* history = ::history(f);
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("Marie"));
         dialogs_->expectMessage(dialogs::Answer::No); // "Do you want to Save it to a File?"
@@ -382,9 +432,8 @@ void SearchPanelTest::enterSearchesAndEachSearchGetsALineOfItsOwn() {
 }
 
 void SearchPanelTest::aPastedTextWithLineBreaksIsSearchedOnOneLine() {
-    auto* box = f->findChild<QLineEdit*>(QStringLiteral("Text1"));
-    auto* history = f->findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
-    QVERIFY(box && history);
+    QLineEdit* box = searchBox(f);
+    QPlainTextEdit* history = ::history(f);
     QGuiApplication::clipboard()->setText(QStringLiteral("paix\nDieu"));
     box->setFocus();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -405,8 +454,7 @@ void SearchPanelTest::aPastedTextWithLineBreaksIsSearchedOnOneLine() {
 }
 
 void SearchPanelTest::tabLeavesTheHistoryBoxWithoutWritingATab() {
-    auto* history = f->findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
-    QVERIFY(history);
+    QPlainTextEdit* history = ::history(f);
     history->setFocus();
     QVERIFY(history->hasFocus());
     QTest::keyClick(history, Qt::Key_Tab);
@@ -417,6 +465,47 @@ void SearchPanelTest::tabLeavesTheHistoryBoxWithoutWritingATab() {
     QVERIFY(!history->toPlainText().contains(u'\t'));
     reader_->restart();
     QVERIFY(!bytesOf(file("Search.dat")).contains('\t'));
+}
+
+// The viewer opened from the View menu on a saved log: a double click on a message of that log brings
+// it to the top of the reader page, also when the last search holds no hit in it.
+void SearchPanelTest::aDoubleClickInALogOpenedFromTheMenuOpensItsMessage() {
+    const MessageStore& store = messageStore();
+    int first = 0; // the first paragraph that holds "rosaire"
+    for (int i = 1; i <= store.count && !first; ++i)
+        if (store.paragraphs[i].contains(QStringLiteral("rosaire"), Qt::CaseInsensitive)) first = i;
+    QVERIFY(first > 0);
+    QVERIFY(!store.paragraphs[first].contains(QStringLiteral("xyzzy"), Qt::CaseInsensitive));
+    dialogs_->expectMessage(dialogs::Answer::Yes);
+    dialogs_->expectInput(QStringLiteral("rosaire"));
+    runSearch(f, QStringLiteral("rosaire"));
+    delete viewer::viewerWindow();
+    // Another search, which finds nothing, takes the place of the last one.
+    dialogs_->expectMessage(dialogs::Answer::Ok);
+    runSearch(f, QStringLiteral("xyzzy"));
+
+    f->ShowLineAtTop(1);
+    reader_->chooseMenuRow(kView, kSearchLogsRow);
+    Form7* w = viewer::viewerWindow();
+    QVERIFY(w && w->isVisible());
+    auto* list = w->findChild<FileListBox*>(QStringLiteral("File1"));
+    QCOMPARE(list->count(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(0)).center());
+    BrowserControl* b = viewerBrowser();
+    QVERIFY(b->isVisible());
+    QTRY_VERIFY(b->toPlainText().contains(QStringLiteral("Search Text Found in")));
+    QTextCursor hit = b->document()->find(QStringLiteral("Search Text: rosaire"));
+    do
+        hit = b->document()->find(QStringLiteral("rosaire"), hit, QTextDocument::FindFlags());
+    while (!hit.isNull() && !hit.charFormat().font().bold());
+    QVERIFY(!hit.isNull());
+    b->setTextCursor(hit);
+    b->ensureCursorVisible();
+    QTest::mouseDClick(b->viewport(), Qt::LeftButton, Qt::NoModifier, b->cursorRect(hit).center());
+    QCOMPARE(f->pageState().topLine, first);
+    QVERIFY(!highlight(f)->isHidden());
+    QCOMPARE(twips::top(highlight(f)), 0.0); // the message's first row is marked
 }
 
 QTEST_MAIN(SearchPanelTest)

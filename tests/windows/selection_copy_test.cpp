@@ -442,12 +442,19 @@ void SelectionCopyTest::pasteShowsTheClipboardInThePasteViewAndWritesNoNotes() {
 }
 
 void SelectionCopyTest::doubleClickInTheHistoryPutsTheWordInTheSearchBox() {
-    control<QPlainTextEdit>(f, "Text2")->setPlainText(QStringLiteral("paix profonde\nrosaire"));
-    QTextCursor word(control<QPlainTextEdit>(f, "Text2")->document());
+    // The history as the user types it into the box.
+    auto* history = f->findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
+    auto* box = f->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QVERIFY(history && box);
+    history->setFocus();
+    QTest::keyClicks(history, QStringLiteral("paix profonde"));
+    QTest::keyClick(history, Qt::Key_Return);
+    QTest::keyClicks(history, QStringLiteral("rosaire"));
+    QTextCursor word(history->document());
     word.setPosition(QStringLiteral("paix ").size() + 2);
-    const QPoint p = control<QPlainTextEdit>(f, "Text2")->cursorRect(word).center();
-    QTest::mouseDClick(control<QPlainTextEdit>(f, "Text2")->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-    QCOMPARE(control<QLineEdit>(f, "Text1")->text(), QStringLiteral("profonde"));
+    const QPoint p = history->cursorRect(word).center();
+    QTest::mouseDClick(history->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QCOMPARE(box->text(), QStringLiteral("profonde"));
 }
 
 QTEST_MAIN(SelectionCopyTest)

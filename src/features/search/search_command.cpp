@@ -3,7 +3,6 @@
 #include "features/search/search_files.h"
 #include "features/search/search_log_name.h"
 #include "features/search/search_page.h"
-#include "features/viewer/viewer_window.h"
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
 
@@ -97,17 +96,17 @@ SearchRun OfferAccentFreeSearch(const QString& text, const QStringList& paragrap
     return writePage(std::move(page));
 }
 
-void PresentSearchPage(const QString& text, int matches) {
+QString PresentSearchPage(const QString& text, int matches) {
     if (matches == 0) {
         dialogs::messageBox(QStringLiteral("No Match Found for your Search"));
-        return;
+        return {};
     }
     QString page = searchPagePath();
     if (dialogs::messageBox(QStringLiteral("Search Completed. Do you want to Save it to a File?"),
                             dialogs::Buttons::YesNo, dialogs::Icon::Information,
                             QStringLiteral("Search")) == dialogs::Answer::Yes)
         page = saveAsSearchLog(text);
-    viewer::ShowPage(page);
+    return page;
 }
 
 } // namespace search

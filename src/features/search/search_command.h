@@ -1,8 +1,8 @@
 #pragma once
 // The search as the user sees it: the search page written to the app folder, then the answer: a message
-// when nothing was found, otherwise the offer to save the page as a search log and the viewer on the page.
-// The reader window's search button runs WriteSearchPage, records the text in its history, then runs
-// PresentSearchPage.
+// when nothing was found, otherwise the offer to save the page as a search log. The search panel's button
+// runs WriteSearchPage, records the text in its history, runs PresentSearchPage and shows the page it
+// gives in the viewer.
 #include "features/search/search_page.h"
 
 #include <QString>
@@ -32,7 +32,8 @@ SearchRun OfferAccentFreeSearch(const QString& text, const QStringList& paragrap
 // "No Match Found for your Search" when nothing was found. Otherwise the question whether to save the
 // page; on Yes the name (the search text proposed), checked and used with ".html" appended, the page
 // copied into the search log folder, replacing a log of that name; a name that cannot be used is
-// explained and asked again. Then the viewer shows the saved copy, or the search page itself.
-void PresentSearchPage(const QString& text, int matches);
+// explained and asked again. Returns the page to show: the saved copy, or the search page itself; empty
+// when nothing was found.
+QString PresentSearchPage(const QString& text, int matches);
 
 } // namespace search

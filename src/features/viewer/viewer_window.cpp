@@ -1,7 +1,6 @@
 #include "features/viewer/viewer_window.h"
 
 #include "app/globals.h"
-#include "features/search/search_files.h"
 #include "features/viewer/viewer_pictures.h"
 #include "platform/browser_control.h"
 #include "platform/design_look.h"
@@ -11,6 +10,7 @@
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
+#include "shared/search_log_folder.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -28,7 +28,6 @@ constexpr double kMaxListWidth = 4000;
 const QColor kStripBack(0xEC, 0xF8, 0xFF);
 
 QPointer<Form7> g_window;
-std::function<void(const QString&)> g_messageOpener;
 
 QFont arial9() {
     QFont font(QStringLiteral("Arial"));
@@ -281,7 +280,7 @@ void Form7::WebBrowser1_CommandStateChange(int command, bool enable) {
 }
 
 void Form7::WebBrowser1_ParagraphDoubleClick(const QString& text) {
-    if (g_messageOpener) g_messageOpener(text);
+    emit messageChosen(text);
 }
 
 void Form7::resizeEvent(QResizeEvent* e) {
@@ -305,16 +304,12 @@ Form7* viewerWindow() {
     return g_window;
 }
 
-void SetMessageOpener(std::function<void(const QString&)> opener) {
-    g_messageOpener = std::move(opener);
-}
-
 Form7* touchViewer() {
     if (!g_window) g_window = new Form7();
     return g_window;
 }
 
-void ShowSearchLogs() {
+Form7* ShowSearchLogs() {
     Form7* w = viewerWindow();
     if (w && w->windowTitle() != kCaption) {
         unload(w);
@@ -324,7 +319,7 @@ void ShowSearchLogs() {
         w->showNormal();
         w->raise();
         w->activateWindow();
-        return;
+        return w;
     }
     w = touchViewer();
     w->File1->setPattern(search::kSearchLogPattern);
@@ -332,13 +327,14 @@ void ShowSearchLogs() {
     if (w->File1->count() > 0) {
         w->setWindowTitle(kCaption);
         bringToFront(w);
-        return;
+        return w;
     }
     dialogs::messageBox(QStringLiteral("No Search Logs Found. Make a Search then Save it first."));
     unload(w);
+    return nullptr;
 }
 
-void ShowPage(const QString& path) {
+Form7* ShowPage(const QString& path) {
     Form7* w = touchViewer();
     w->WebBrowser1->Navigate(path);
     w->setWindowTitle(kCaption);
@@ -347,6 +343,7 @@ void ShowPage(const QString& path) {
     w->WebBrowser1->show();
     w->CommandToolBar[0]->show();
     w->CommandToolBar[1]->show();
+    return w;
 }
 
 } // namespace viewer

@@ -5,7 +5,6 @@
 #include "platform/control_array.h"
 
 #include <QWidget>
-#include <functional>
 
 class BrowserControl;
 class FileListBox;
@@ -32,7 +31,7 @@ public:
     void PictureFilScrollH_Click(int index);
     void CommandToolBar_Click(int index);
     void WebBrowser1_CommandStateChange(int command, bool enable);
-    // A double click on a paragraph of the page: the reader shows that message, when it is one.
+    // A double click on a paragraph of the page: said to whoever shows the messages (messageChosen).
     void WebBrowser1_ParagraphDoubleClick(const QString& text);
 
     // ---- controls
@@ -49,6 +48,10 @@ public:
     // The width ArrangeViewer last gave the list; the sideways shift works from it.
     double normalListWidth = 0;
 
+signals:
+    // The user double-clicked a paragraph of the shown page; `shown` is its text as the page shows it.
+    void messageChosen(const QString& shown);
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -64,10 +67,6 @@ namespace viewer {
 // The caption of the viewer while it is shown.
 inline const QString kCaption = QStringLiteral("Search Logs");
 
-// Who shows a message of the collection when the user double-clicks its paragraph in the viewer's page:
-// it gets the paragraph's text as the page shows it. The reader window installs itself at start.
-void SetMessageOpener(std::function<void(const QString&)> opener);
-
 // The viewer window while it exists; nullptr once it has been closed.
 Form7* viewerWindow();
 
@@ -75,11 +74,13 @@ Form7* viewerWindow();
 Form7* touchViewer();
 
 // The View menu's "Search Logs": the viewer on the list of saved logs, or a message when there is none.
-// A viewer already shown is only restored to its normal size and brought to the front.
-void ShowSearchLogs();
+// A viewer already shown is only restored to its normal size and brought to the front. Returns the viewer
+// when it is shown, nullptr when there was nothing to list.
+Form7* ShowSearchLogs();
 
 // The search's opener: the viewer shows the page (a full path), its list the saved logs, and the
 // browser with its Back and Forward buttons. A viewer minimised or behind other windows comes to the front.
-void ShowPage(const QString& path);
+// Returns the viewer.
+Form7* ShowPage(const QString& path);
 
 } // namespace viewer
