@@ -1,5 +1,4 @@
 // The bookmarks panel: the list of bookmarks and its buttons.
-#include "app/message_store.h"
 #include "features/bookmarks/bookmark_list.h"
 #include "platform/app_folder.h"
 #include "platform/design_look.h"
@@ -11,6 +10,7 @@
 #include "reader/reader_controls.h"
 #include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
+#include "store/message_store.h"
 
 #include <QCursor>
 #include <QDir>

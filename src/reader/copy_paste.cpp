@@ -1,6 +1,5 @@
 // Copy and paste: the selected text of the page to the clipboard, the clipboard's text into the paste
 // view, and a word of the search history into the search box.
-#include "app/message_store.h"
 #include "features/notes/notes_window.h"
 #include "platform/auto_label.h"
 #include "platform/clipboard.h"
@@ -12,6 +11,7 @@
 #include "reader/copy_text.h"
 #include "reader/page_text.h"
 #include "reader/reader_window.h"
+#include "store/message_store.h"
 
 #include <QCoreApplication>
 #include <QEvent>

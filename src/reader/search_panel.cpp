@@ -1,5 +1,4 @@
 // The search panel: the search box, its button and the search history.
-#include "app/message_store.h"
 #include "features/search/search_command.h"
 #include "features/search/search_files.h"
 #include "features/search/search_history.h"
@@ -17,6 +16,7 @@
 #include "reader/reader_controls.h"
 #include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
+#include "store/message_store.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "app/message_store.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/reader_window.h"
+#include "store/message_store.h"
 #include "windows/reader_fixture.h"
 
 #include <QDir>

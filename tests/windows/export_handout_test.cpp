@@ -1,5 +1,4 @@
 // The exports of the File menu and the handout button, driven with mouse events on the reader window.
-#include "app/message_store.h"
 #include "features/handout/handout_window.h"
 #include "platform/auto_label.h"
 #include "platform/clipboard.h"
@@ -10,6 +9,7 @@
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/reader_window.h"
+#include "store/message_store.h"
 #include "windows/reader_fixture.h"
 
 #include <QCursor>

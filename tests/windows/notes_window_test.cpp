@@ -1,7 +1,7 @@
-#include "app/globals.h"
 #include "features/notes/notes_file.h"
 #include "features/notes/notes_window.h"
 #include "platform/twips.h"
+#include "shared/globals.h"
 #include "windows/test_support.h"
 
 #include <QDir>

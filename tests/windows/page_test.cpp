@@ -1,10 +1,10 @@
-#include "app/message_store.h"
 #include "platform/auto_label.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "reader/reader_window.h"
 #include "settings/window_settings.h"
+#include "store/message_store.h"
 #include "windows/reader_fixture.h"
 
 #include <QFile>

@@ -1,5 +1,3 @@
-#include "app/globals.h"
-#include "app/message_store.h"
 #include "features/notes/notes_window.h"
 #include "platform/clipboard.h"
 #include "platform/image_control.h"
@@ -7,6 +5,8 @@
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/reader_window.h"
+#include "shared/globals.h"
+#include "store/message_store.h"
 #include "windows/reader_fixture.h"
 
 #include <QFile>

@@ -1,6 +1,5 @@
 #include "features/viewer/viewer_window.h"
 
-#include "app/globals.h"
 #include "features/search/search_files.h"
 #include "features/viewer/viewer_pictures.h"
 #include "platform/browser_control.h"
@@ -11,6 +10,7 @@
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
+#include "shared/globals.h"
 
 #include <QCloseEvent>
 #include <QDir>
