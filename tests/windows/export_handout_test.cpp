@@ -22,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+using testsupport::bytesOf;
+
 namespace {
 
 void hover(QWidget* w, QPoint at = {}) {
@@ -48,11 +50,6 @@ bool clickFileRow(Form1* f, const QString& caption) {
 // A literal's bytes, NULs included.
 template <qsizetype N> QByteArray literal(const char (&s)[N]) {
     return QByteArray(s, N - 1);
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 QPoint at(const Form1* f, int row, double x = 1500, double within = 0.5) {

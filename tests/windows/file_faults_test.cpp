@@ -33,14 +33,12 @@
 #include <cerrno>
 #include <cstring>
 
+using testsupport::bytesOf;
+using testsupport::click;
+
 namespace {
 
 constexpr int kView = 1;
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 void put(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -61,10 +59,6 @@ void hover(QWidget* w, QPoint at = {}) {
         QTest::mouseMove(w, w->mapFromGlobal(outside));
     }
     QTest::mouseMove(w, at);
-}
-
-void click(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
 // Opens the File menu and clicks the row with the caption.

@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+using testsupport::bytesOf;
+
 namespace {
 
 QPlainTextEdit* text1(Form3* window) {
@@ -28,11 +30,6 @@ void type(QWidget* w, const QString& text) {
 void clearAll(QWidget* w) {
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(w, Qt::Key_Delete);
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {

@@ -17,12 +17,9 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
+using testsupport::showFrom;
 
-void showFrom(Form1* f, int line) {
-    f->ShowLineAtTop(line);
-    f->DrawPage();
-}
+namespace {
 
 // Where the thumb belongs for a top line, from the reader's current measures.
 double thumbFor(const Form1* f, int line) {

@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using testsupport::showFrom;
+
 namespace {
 
 // Mouse points on the page, by row and by x in twips; `within` places y inside the row (0 top, 1 bottom).
@@ -51,11 +53,6 @@ bool toolsHidden(const Form1* f) {
 }
 
 // Shows the page from `top`, as scrolling there would.
-void showFrom(Form1* f, int top) {
-    f->ShowLineAtTop(top);
-    f->DrawPage();
-}
-
 // The first display line from which `count` lines of message text follow one another (no blank line,
 // no year line).
 int firstRunOfText(int count, int from = 1) {
