@@ -97,14 +97,10 @@ QStringList DecodeBookmarks(const QByteArray& bytes) {
 }
 
 BookmarkFile ReadBookmarks(const QString& path) {
-    const keptfile::Contents found = keptfile::read(
+    return keptfile::readInto(
         path, kMaxFileBytes,
-        {QStringLiteral("It is not a file."), QStringLiteral("It is too large to be a bookmark list.")});
-    BookmarkFile file;
-    file.state = keptfile::stateAs<BookmarkFile::State>(found.state);
-    if (found.state == keptfile::State::Read) file.items = DecodeBookmarks(found.bytes);
-    if (found.state == keptfile::State::Unreadable) file.error = found.error;
-    return file;
+        {QStringLiteral("It is not a file."), QStringLiteral("It is too large to be a bookmark list.")},
+        &BookmarkFile::items, DecodeBookmarks);
 }
 
 bool SaveBookmarks(const QString& path, const QStringList& items, QString* error) {

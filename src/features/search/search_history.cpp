@@ -76,14 +76,10 @@ QString DecodeHistory(const QByteArray& bytes) {
 }
 
 HistoryFile ReadHistory(const QString& path) {
-    const keptfile::Contents found = keptfile::read(
+    return keptfile::readInto(
         path, kMaxHistoryFileBytes,
-        {QStringLiteral("It is not a file."), QStringLiteral("It is too large to be a search history.")});
-    HistoryFile file;
-    file.state = keptfile::stateAs<HistoryFile::State>(found.state);
-    if (found.state == keptfile::State::Read) file.history = DecodeHistory(found.bytes);
-    if (found.state == keptfile::State::Unreadable) file.error = found.error;
-    return file;
+        {QStringLiteral("It is not a file."), QStringLiteral("It is too large to be a search history.")},
+        &HistoryFile::history, DecodeHistory);
 }
 
 bool SaveHistory(const QString& path, const QString& history, QString* error) {
