@@ -1,7 +1,6 @@
 // Speed of the work that must feel instant: building the store at start-up, drawing the page, copying,
 // exporting, the handout and the search.
-#include "app/build_message_store.h"
-#include "app/message_store.h"
+#include "app/module1.h"
 #include "features/export/export_writer.h"
 #include "features/handout/handout_window.h"
 #include "features/search/search_command.h"
@@ -16,6 +15,8 @@
 #include "reader/copy_ruler.h"
 #include "reader/copy_text.h"
 #include "reader/reader_window.h"
+#include "store/build_message_store.h"
+#include "store/message_store.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -41,7 +42,7 @@ struct ReaderWithStore {
     QString error; // why the store could not be built, if it could not
 
     ReaderWithStore() {
-        BuildMessageStore(form, &error);
+        Module1::buildReaderStore(form, &error);
         finishMessageStore(messageTempFile());
     }
 };
@@ -54,7 +55,7 @@ void StoreBuild(benchmark::State& state) {
         Form1 form; // a fresh window: its ruler label starts from its design caption
         state.ResumeTiming();
         QString error;
-        if (!BuildMessageStore(form, &error)) state.SkipWithError(qPrintable(error));
+        if (!Module1::buildReaderStore(form, &error)) state.SkipWithError(qPrintable(error));
         state.PauseTiming();
         finishMessageStore(messageTempFile());
         state.ResumeTiming();
@@ -183,7 +184,7 @@ void FloorStoreBuild(benchmark::State& state) {
     appfolder::set(dir.path());
     Form1 form;
     QString error;
-    if (!BuildMessageStore(form, &error)) state.SkipWithError(qPrintable(error));
+    if (!Module1::buildReaderStore(form, &error)) state.SkipWithError(qPrintable(error));
     finishMessageStore(messageTempFile());
     const int wrapWidth = static_cast<int>(form.LabelWidth->caption().size());
     for (auto _ : state) {
@@ -201,7 +202,7 @@ const MessageStore& shippedStore() {
         appfolder::set(dir.path());
         Form1 form;
         QString error;
-        if (!BuildMessageStore(form, &error)) qFatal("%s", qPrintable(error));
+        if (!Module1::buildReaderStore(form, &error)) qFatal("%s", qPrintable(error));
         finishMessageStore(messageTempFile());
         built = true;
     }

@@ -12,10 +12,7 @@
 // it ends at once after the last round, without closing anything, so that a heap profiler run over it
 // (heaptrack) lists what the rounds left behind as never freed: two runs of different lengths, compared,
 // show what each round keeps.
-#include "app/build_message_store.h"
-#include "app/message_store.h"
 #include "app/module1.h"
-#include "app/splash_picture.h"
 #include "features/search/search_files.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
@@ -23,6 +20,9 @@
 #include "platform/picture_box.h"
 #include "platform/style_cache.h"
 #include "reader/reader_window.h"
+#include "shared/splash_picture.h"
+#include "store/build_message_store.h"
+#include "store/message_store.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -179,8 +179,9 @@ int main(int argc, char* argv[]) {
     Module1::splashDone = true;
     Module1::setEndProgram([] {});
     auto reader = std::make_unique<Form1>();
+    Module1::connectReader(reader.get());
     QString error;
-    if (!BuildMessageStore(*reader, &error)) {
+    if (!Module1::buildReaderStore(*reader, &error)) {
         std::fprintf(stderr, "store build failed: %s\n", qPrintable(error));
         return 1;
     }

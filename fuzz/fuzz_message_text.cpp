@@ -1,11 +1,11 @@
 // The message text: any bytes in place of the text built into the program, through the whole store
 // build (the temporary message file included). The first byte chooses the wrap width; the rest is the
 // text. The store keeps its promises to the page, the years list and the bookmarks.
-#include "app/message_store.h"
 #include "fuzz_check.h"
 #include "platform/code_page.h"
 #include "platform/text_file.h"
 #include "platform/vb_math.h"
+#include "store/message_store.h"
 
 #include <QFile>
 

@@ -1,23 +1,26 @@
 #include "app/module1.h"
 
 #include "app/build_folders.h"
-#include "app/build_message_store.h"
-#include "app/message_store.h"
 #include "app/splash_window.h"
 #include "features/search/search_files.h"
 #include "platform/app_folder.h"
+#include "platform/auto_label.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/first_paint.h"
 #include "platform/picture_box.h"
 #include "platform/text_file.h"
+#include "platform/twips.h"
 #include "reader/reader_window.h"
+#include "store/build_message_store.h"
+#include "store/message_store.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
@@ -102,8 +105,28 @@ void RemoveInterruptedWrites(const QString& appFolder) {
 }
 
 Form1* readerWindow() {
-    if (!g_reader) g_reader = new Form1();
+    if (!g_reader) {
+        g_reader = new Form1();
+        connectReader(g_reader);
+    }
     return g_reader;
+}
+
+void connectReader(Form1* reader) {
+    QObject::connect(reader, &Form1::firstActivated, reader, [] { closeSplash(); });
+    QObject::connect(reader, &Form1::aboutRequested, reader, [reader] { AboutCommand(reader); });
+    QObject::connect(reader, &Form1::unloaded, reader, [] { endProgram(); });
+}
+
+bool buildReaderStore(Form1& reader, QString* error) {
+    AutoLabel* ruler = reader.LabelWidth;
+    QString caption = ruler->caption();
+    const bool built = BuildMessageStore(
+        twips::windowWidth(&reader), &caption,
+        [ruler](const QString& c) { return static_cast<int>(ruler->measure(c)); }, error);
+    if (caption != ruler->caption()) ruler->setCaption(caption);
+    if (built) reader.ListYears->addItems(messageStore().years);
+    return built;
 }
 
 Form4* splashWindow() {
@@ -121,7 +144,7 @@ void splashTick() {
     if (g_splash) g_splash->Timer1->stop(); // one build only; the hand-over finishes the tick
     Form1* reader = readerWindow();
     QString error;
-    if (!BuildMessageStore(*reader, &error)) fail(error);
+    if (!buildReaderStore(*reader, &error)) fail(error);
     waitForMinimumSplash();
 }
 

@@ -20,15 +20,20 @@ void Main(const QString& executableFolder);
 // the files named in the form that only the program's whole-file writes give their temporary files.
 void RemoveInterruptedWrites(const QString& appFolder);
 
-// The reader window, loaded on first use.
+// The reader window, loaded on first use and connected to the program's start-up and end.
 Form1* readerWindow();
+// Connects a reader window to the program: its first activation closes the splash window, its About
+// command shows the About window over it, its unloading ends the program.
+void connectReader(Form1* reader);
+// Builds the message store for a reader window: its wrap width and its year list.
+bool buildReaderStore(Form1& reader, QString* error);
 // The splash (About) window, loaded on first use.
 Form4* splashWindow();
 bool splashLoaded();
 
 // The splash timer's tick: builds the store, waits out the minimum splash time, hands over.
 void splashTick();
-// Called by the reader window's first activation.
+// Done at the reader window's first activation.
 void closeSplash();
 // The splash window's Unload handler.
 void splashUnloaded();

@@ -1,8 +1,6 @@
 #include "app/splash_window.h"
 
 #include "app/module1.h"
-#include "app/splash_picture.h"
-#include "app/web_site.h"
 #include "platform/clock.h"
 #include "platform/design_look.h"
 #include "platform/device_scale.h"
@@ -13,6 +11,8 @@
 #include "platform/task_bar.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
+#include "shared/splash_picture.h"
+#include "shared/web_site.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

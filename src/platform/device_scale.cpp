@@ -2,6 +2,7 @@
 
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
+#include "platform/twips.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -30,6 +31,12 @@ QImage blankImage(const QSize& logical, qreal ratio, QImage::Format format, cons
     image.setDevicePixelRatio(ratio);
     image.fill(fill);
     return image;
+}
+
+QImage canvas(double widthTwips, double heightTwips, qreal ratio, const QColor& fill, QImage::Format format) {
+    const QSize logical(std::max(1, twips::toPixelsX(widthTwips)),
+                        std::max(1, twips::toPixelsY(heightTwips)));
+    return blankImage(logical, ratio, format, fill);
 }
 
 QImage atRatioOne(const QImage& image) {

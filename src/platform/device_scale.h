@@ -25,6 +25,10 @@ QSize devicePixels(const QSize& logical, qreal ratio);
 QSize logicalSize(const QImage& image);
 // A new image of a logical size at a ratio: device pixels, the ratio set, filled.
 QImage blankImage(const QSize& logical, qreal ratio, QImage::Format format, const QColor& fill);
+// A new picture of a size in twips (at least one logical pixel each way) at a ratio, filled: the canvas
+// the program's drawn pictures start from.
+QImage canvas(double widthTwips, double heightTwips, qreal ratio, const QColor& fill,
+              QImage::Format format = QImage::Format_ARGB32_Premultiplied);
 // The same picture in logical pixels, at a ratio of 1 (reduced smoothly when it was kept finer).
 QImage atRatioOne(const QImage& image);
 

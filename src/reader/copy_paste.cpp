@@ -1,6 +1,5 @@
 // Copy and paste: the selected text of the page to the clipboard, and the clipboard's text into the paste
 // view. (A word of the search history into the search box is the search panel's.)
-#include "app/message_store.h"
 #include "features/notes/notes_window.h"
 #include "platform/auto_label.h"
 #include "platform/clipboard.h"
@@ -13,6 +12,7 @@
 #include "reader/copy_text.h"
 #include "reader/page_text.h"
 #include "reader/reader_window.h"
+#include "store/message_store.h"
 
 #include <QFontMetrics>
 

@@ -1,6 +1,5 @@
 // The exports of the whole collection (the HTML page and the text file of the File menu) and the
 // handout of one selected message.
-#include "app/message_store.h"
 #include "features/export/export_writer.h"
 #include "features/handout/handout_pictures.h"
 #include "features/handout/handout_window.h"
@@ -14,6 +13,7 @@
 #include "platform/shell_open.h"
 #include "platform/twips.h"
 #include "reader/reader_window.h"
+#include "store/message_store.h"
 
 #include <QDir>
 #include <QPlainTextEdit>

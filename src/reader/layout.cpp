@@ -1,5 +1,4 @@
 // Placing the reader window's panels from its client size, and the gradients of its frame.
-#include "app/splash_picture.h"
 #include "features/bookmarks/bookmarks_panel.h"
 #include "features/search/search_panel.h"
 #include "platform/auto_label.h"
@@ -12,6 +11,7 @@
 #include "reader/reader_controls.h"
 #include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
+#include "shared/splash_picture.h"
 
 #include <QLineEdit>
 #include <QListWidget>

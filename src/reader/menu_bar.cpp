@@ -1,8 +1,6 @@
 // The drawn menu bar: three titles on PictureMenu, one drop-down panel (Picture4) whose five rows are
 // refilled for the title under the mouse, the Text Size panel (Picture5) beside it, and their shadows.
 // The window has no native menu bar; the rows call the routines of the hidden native menu items.
-#include "app/globals.h"
-#include "app/module1.h"
 #include "features/documents/document_window.h"
 #include "features/notes/notes_window.h"
 #include "features/rosary/rosary_window.h"
@@ -15,6 +13,7 @@
 #include "reader/reader_controls.h"
 #include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
+#include "shared/globals.h"
 
 #include <QLabel>
 
@@ -415,7 +414,7 @@ void Form1::mHideShowPicture_Click() {
 }
 
 void Form1::mAbout_Click() {
-    Module1::AboutCommand(this);
+    emit aboutRequested();
 }
 
 void Form1::mHolyRosary_Click() {

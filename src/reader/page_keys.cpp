@@ -1,7 +1,6 @@
 // The page by keyboard and wheel, and for screen readers: what every reader's users expect beyond the
 // mouse. Nothing here changes what the mouse does; the keys and the wheel go through the same routines
 // as the scroll bar and the Text Size panel.
-#include "app/message_store.h"
 #include "features/search/search_panel.h"
 #include "platform/picture_box.h"
 #include "platform/vb_math.h"
@@ -9,6 +8,7 @@
 #include "reader/reader_accessible.h"
 #include "reader/reader_window.h"
 #include "reader/scroll_math.h"
+#include "store/message_store.h"
 
 #include <QAccessible>
 #include <QApplication>

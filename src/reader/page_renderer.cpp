@@ -1,5 +1,4 @@
 // The page: drawn from the display-line table, one display line per line height.
-#include "app/message_store.h"
 #include "platform/auto_label.h"
 #include "platform/design_look.h"
 #include "platform/image_control.h"
@@ -11,6 +10,7 @@
 #include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
 #include "reader/scroll_math.h"
+#include "store/message_store.h"
 
 #include <QScopeGuard>
 

@@ -1,7 +1,7 @@
 #include "reader/reader_pictures.h"
 
 #include "platform/design_look.h"
-#include "platform/twips.h"
+#include "platform/device_scale.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -14,11 +14,6 @@
 namespace {
 using design::kInk;
 using design::kLavender;
-
-QImage blank(double twW, double twH, qreal ratio, const QColor& fill = Qt::transparent) {
-    const QSize logical(std::max(1, twips::toPixelsX(twW)), std::max(1, twips::toPixelsY(twH)));
-    return devicescale::blankImage(logical, ratio, QImage::Format_ARGB32_Premultiplied, fill);
-}
 
 // The logical size of a picture being drawn: what its painter's coordinates span.
 double widthOf(const QImage& img) {
@@ -35,7 +30,7 @@ void alignThinPen(QPainter& p, qreal ratio) {
 }
 
 QImage arrow(bool up, qreal ratio) {
-    QImage img = blank(192, 204, ratio, QColor(0xEC, 0xF8, 0xFF));
+    QImage img = devicescale::canvas(192, 204, ratio, QColor(0xEC, 0xF8, 0xFF));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = widthOf(img), h = heightOf(img);
@@ -60,7 +55,7 @@ QImage arrow(bool up, qreal ratio) {
 namespace readerpictures {
 
 QImage titleBanner(qreal ratio) {
-    QImage img = blank(6624, 648, ratio);
+    QImage img = devicescale::canvas(6624, 648, ratio, Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = widthOf(img), h = heightOf(img);
@@ -78,7 +73,7 @@ QImage titleBanner(qreal ratio) {
 }
 
 QImage pageBackground(qreal ratio) {
-    QImage img = blank(4200, 4200, ratio);
+    QImage img = devicescale::canvas(4200, 4200, ratio, Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = widthOf(img);
@@ -101,7 +96,7 @@ QImage pageBackground(qreal ratio) {
 }
 
 QImage panelPicture(qreal ratio) {
-    QImage img = blank(2328, 2400, ratio, design::kBack);
+    QImage img = devicescale::canvas(2328, 2400, ratio, design::kBack);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = widthOf(img), h = heightOf(img);
@@ -140,7 +135,7 @@ QImage arrowDown(qreal ratio) {
 }
 
 QImage thumb(qreal ratio) {
-    QImage img = blank(192, 204, ratio, QColor(0xB9, 0xCC, 0xE8));
+    QImage img = devicescale::canvas(192, 204, ratio, QColor(0xB9, 0xCC, 0xE8));
     QPainter p(&img);
     alignThinPen(p, ratio);
     p.setPen(kInk);
@@ -152,7 +147,7 @@ QImage thumb(qreal ratio) {
 }
 
 QImage yearButton(qreal ratio) {
-    QImage img = blank(240, 240, ratio, design::kBack);
+    QImage img = devicescale::canvas(240, 240, ratio, design::kBack);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = widthOf(img);
@@ -168,7 +163,7 @@ QImage yearButton(qreal ratio) {
 }
 
 QImage moveUp(qreal ratio) {
-    QImage img = blank(180, 120, ratio);
+    QImage img = devicescale::canvas(180, 120, ratio, Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = widthOf(img), h = heightOf(img);
@@ -188,7 +183,7 @@ QImage moveDown(qreal ratio) {
 }
 
 QImage checkMark(qreal ratio) {
-    QImage img = blank(192, 120, ratio);
+    QImage img = devicescale::canvas(192, 120, ratio, Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 0, 0x80), 1.6));
@@ -199,7 +194,7 @@ QImage checkMark(qreal ratio) {
 }
 
 QImage submenuArrow(qreal ratio) {
-    QImage img = blank(60, 108, ratio);
+    QImage img = devicescale::canvas(60, 108, ratio, Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = widthOf(img), h = heightOf(img);

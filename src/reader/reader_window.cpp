@@ -1,9 +1,5 @@
 #include "reader/reader_window.h"
 
-#include "app/globals.h"
-#include "app/message_store.h"
-#include "app/module1.h"
-#include "app/splash_window.h"
 #include "features/bookmarks/bookmarks_panel.h"
 #include "features/notes/notes_window.h"
 #include "features/search/search_panel.h"
@@ -23,6 +19,8 @@
 #include "reader/reader_controls.h"
 #include "reader/reader_pictures.h"
 #include "settings/window_settings.h"
+#include "shared/globals.h"
+#include "store/message_store.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -150,7 +148,7 @@ void Form1::Form_Activate() {
 
     const QString settingsFile = appfolder::file(Moduleini::kIniFileName);
     if (QFileInfo::exists(settingsFile)) LoadWindowSettingsIntoWindow(settingsFile);
-    Module1::closeSplash();
+    emit firstActivated();
     LayoutPanels();
     MeasureLines();
     PaintScrollTrack();
@@ -293,7 +291,7 @@ void Form1::Form_Unload() {
     searchPanel_->SaveSearchHistory();
     // Notes typed in an open Notes window are kept, also when the reader window is closed first.
     notes::SaveOpenNotes();
-    Module1::endProgram();
+    emit unloaded();
 }
 
 void Form1::showEvent(QShowEvent* e) {

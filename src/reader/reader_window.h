@@ -38,6 +38,13 @@ struct Source;
 
 class Form1 : public QWidget {
     Q_OBJECT
+signals:
+    // What the window asks of the program: its first activation closes the splash window, the About
+    // command shows the About window over it, its unloading ends the program.
+    void firstActivated();
+    void aboutRequested();
+    void unloaded();
+
 public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;

@@ -1,7 +1,6 @@
 // The hand-made scroll bar of the page: two arrows and a thumb (PictureScroll 1 to 3) in front of a
 // shaded track (CommandScroll). It only changes the top line and asks DrawPage to redraw; DrawPage
 // clamps the top line and puts the thumb where that line belongs.
-#include "app/globals.h"
 #include "platform/design_look.h"
 #include "platform/events.h"
 #include "platform/image_control.h"
@@ -11,6 +10,7 @@
 #include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
 #include "reader/scroll_math.h"
+#include "shared/globals.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

@@ -1,6 +1,5 @@
 // The search panel in the reader window: where its controls go, and what its searches do to the page
 // (a hit brought up and its letters tinted, the status bar's count of hits).
-#include "app/message_store.h"
 #include "features/search/search_panel.h"
 #include "platform/auto_label.h"
 #include "platform/image_control.h"
@@ -9,6 +8,7 @@
 #include "reader/reader_controls.h"
 #include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
+#include "store/message_store.h"
 
 void Form1::createSearchPanel() {
     searchPanel_ = new SearchPanel(PictureFinfBookmark, readerpictures::iconSet("search"), this);

@@ -1,7 +1,6 @@
 // The three text sizes of the page, chosen on the Text Size panel of the drawn menu bar, written to the
 // settings file at once and restored at the first activation. Only the size changes: the font stays
 // Times New Roman and the wrap of the display lines stays as it was built.
-#include "app/globals.h"
 #include "platform/app_folder.h"
 #include "platform/design_look.h"
 #include "platform/image_control.h"
@@ -12,6 +11,7 @@
 #include "reader/reader_window.h"
 #include "settings/profile_file.h"
 #include "settings/window_settings.h"
+#include "shared/globals.h"
 
 #include <QFile>
 #include <QLabel>

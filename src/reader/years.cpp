@@ -1,6 +1,5 @@
 // The year button and the list of years: a choice in the list brings that year's line to the top of
 // the page and marks it with the highlight.
-#include "app/message_store.h"
 #include "features/search/search_panel.h"
 #include "platform/design_look.h"
 #include "platform/device_frame.h"
@@ -10,6 +9,7 @@
 #include "platform/vb_math.h"
 #include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
+#include "store/message_store.h"
 
 #include <QEvent>
 #include <QListWidget>

@@ -7,7 +7,6 @@
 //   kestrava_save_driver clean FOLDER            the start-up's removal of interrupted writes
 //   kestrava_save_driver kinds                   lists the kinds: the name, the file it changes, and
 //                                                the other files the same save writes
-#include "app/message_store.h"
 #include "app/module1.h"
 #include "features/bookmarks/bookmark_list.h"
 #include "features/documents/document_window.h"
@@ -24,6 +23,7 @@
 #include "platform/text_file.h"
 #include "settings/profile_file.h"
 #include "settings/window_settings.h"
+#include "store/message_store.h"
 
 #include <QApplication>
 #include <QDir>

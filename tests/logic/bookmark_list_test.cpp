@@ -1,4 +1,5 @@
 #include "features/bookmarks/bookmark_list.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 using namespace bookmarks;
+
+using testsupport::bytesOf;
 
 namespace {
 
@@ -44,11 +47,6 @@ struct Text {
         QString()};
     int count = 9;
 };
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 } // namespace
 
@@ -188,7 +186,7 @@ TEST(Bookmarks, ReadsSavesAndDeletesTheFile) {
 
     const QString item = pad("a") + u'~' + pad("b");
     ASSERT_TRUE(SaveBookmarks(path, {item, item}));
-    EXPECT_EQ(fileBytes(path).size(), 2 * 203);
+    EXPECT_EQ(bytesOf(path).size(), 2 * 203);
     const BookmarkFile read = ReadBookmarks(path);
     EXPECT_EQ(read.state, BookmarkFile::State::Read);
     EXPECT_EQ(read.items, QStringList({item, item}));

@@ -1,4 +1,5 @@
 #include "features/export/export_writer.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 
 using namespace exportfile;
 using namespace std::string_literals;
+
+using testsupport::bytesOf;
 
 namespace {
 
@@ -44,11 +47,6 @@ QStringList smallTable() {
 
 QByteArray bytes(const std::string& s) {
     return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 const std::string kHtmlHead = "<html>\r\n"
@@ -176,8 +174,8 @@ TEST(ExportWriter, WritesTheFilesWholeAndTheSameEachTime) {
         QString error;
         ASSERT_TRUE(WriteHtmlExport(html, smallTable(), 17, kTitle, &error)) << error.toStdString();
         ASSERT_TRUE(WriteTextExport(text, smallTable(), 17, kTitle, &error)) << error.toStdString();
-        EXPECT_EQ(fileBytes(html), bytes(kSmallHtml));
-        EXPECT_EQ(fileBytes(text), bytes(kSmallText));
+        EXPECT_EQ(bytesOf(html), bytes(kSmallHtml));
+        EXPECT_EQ(bytesOf(text), bytes(kSmallText));
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no temporary file is left behind";
 }

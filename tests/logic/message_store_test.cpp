@@ -1,8 +1,8 @@
-#include "app/message_store.h"
 #include "platform/code_page.h"
 #include "platform/resources.h"
 #include "platform/text_file.h"
 #include "platform/vb_math.h"
+#include "store/message_store.h"
 
 #include <QFile>
 #include <QTemporaryDir>

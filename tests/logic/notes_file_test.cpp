@@ -1,4 +1,5 @@
 #include "features/notes/notes_file.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,11 +8,9 @@
 
 using namespace notesfile;
 
+using testsupport::bytesOf;
+
 namespace {
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 const QByteArray kMark("\xEF\xBB\xBF");
 } // namespace
 
@@ -110,9 +109,9 @@ TEST(NotesFile, ReadsWritesAndDeletesTheFile) {
     EXPECT_TRUE(DeleteNotes(path, &error)) << "no file is nothing to delete";
 
     ASSERT_TRUE(WriteNotes(path, QStringLiteral("first\nsecond"), &error));
-    EXPECT_EQ(fileBytes(path), QByteArray("first\r\nsecond\r\n"));
+    EXPECT_EQ(bytesOf(path), QByteArray("first\r\nsecond\r\n"));
     ASSERT_TRUE(WriteNotes(path, QStringLiteral("shorter"), &error));
-    EXPECT_EQ(fileBytes(path), QByteArray("shorter\r\n"));
+    EXPECT_EQ(bytesOf(path), QByteArray("shorter\r\n"));
     ASSERT_TRUE(ReadNotes(path, &text, &error));
     EXPECT_EQ(text, QStringLiteral("shorter"));
 

@@ -1,5 +1,6 @@
 #include "features/search/search_history.h"
 #include "features/search/search_log_name.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,11 +9,9 @@
 
 using namespace search;
 
+using testsupport::bytesOf;
+
 namespace {
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 const QByteArray kMark("\xEF\xBB\xBF");
 } // namespace
 
@@ -117,7 +116,7 @@ TEST(SearchHistory, ReadsSavesAndDeletesTheFile) {
     EXPECT_FALSE(QFile::exists(path));
 
     ASSERT_TRUE(SaveHistory(path, QStringLiteral("paix\namour\n")));
-    EXPECT_EQ(fileBytes(path), QByteArray("\"paix\r\namour\r\n\"\r\n"));
+    EXPECT_EQ(bytesOf(path), QByteArray("\"paix\r\namour\r\n\"\r\n"));
     const HistoryFile read = ReadHistory(path);
     EXPECT_EQ(read.state, HistoryFile::State::Read);
     EXPECT_EQ(read.history, QStringLiteral("paix\namour\n"));

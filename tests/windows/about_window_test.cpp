@@ -1,12 +1,12 @@
 // The About window, opened from the File menu of a running reader window.
-#include "app/message_store.h"
 #include "app/module1.h"
 #include "app/splash_window.h"
-#include "app/web_site.h"
 #include "platform/auto_label.h"
 #include "platform/picture_box.h"
 #include "platform/shell_open.h"
 #include "reader/reader_window.h"
+#include "shared/web_site.h"
+#include "store/message_store.h"
 #include "windows/find_control.h"
 #include "windows/reader_fixture.h"
 

@@ -1,11 +1,13 @@
 // The bookmarks panel as the user meets it: the controls found by their names, driven by the mouse and
 // the keys, and judged by what the list, the page, the message boxes and Bookmarks.dat show.
-#include "app/message_store.h"
 #include "features/viewer/viewer_window.h"
 #include "platform/design_look.h"
+#include "platform/image_control.h"
+#include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/reader_window.h"
+#include "store/message_store.h"
 #include "windows/reader_fixture.h"
 
 #include <QAccessible>

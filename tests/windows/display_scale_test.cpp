@@ -1,14 +1,14 @@
 // The program on screens of several scales: two screens side by side, the second at twice the device
 // pixel ratio of the first (QT_SCALE_FACTOR, when set, scales both). Geometry and measures are logical
 // and the same on both; what is drawn is kept in device pixels, at the screen's real resolution.
-#include "app/globals.h"
-#include "app/message_store.h"
 #include "platform/auto_label.h"
 #include "platform/device_scale.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "reader/reader_window.h"
+#include "shared/globals.h"
+#include "store/message_store.h"
 #include "windows/find_control.h"
 #include "windows/page_layout.h"
 #include "windows/reader_fixture.h"

@@ -21,16 +21,12 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+using testsupport::bytesOf;
+
 namespace {
 constexpr int kDocuments = 2;
 constexpr int kOverviewRow = 0;
 constexpr int kOtherLanguagesRow = 1;
-
-QByteArray fileBytes(const QString& name) {
-    QFile file(appfolder::file(name));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
 
 QImage fileImage(const QString& name) {
     return QImage(appfolder::file(name)).convertToFormat(QImage::Format_RGB32);
@@ -107,7 +103,7 @@ void DocumentsTest::theOverviewShowsItsPageAndBothPictures() {
     bool found = false;
     const QByteArray page = resources::custom(102, &found);
     QVERIFY(found);
-    QCOMPARE(fileBytes(QStringLiteral("KesvOverview.html")), page);
+    QCOMPARE(bytesOf(appfolder::file(QStringLiteral("KesvOverview.html"))), page);
     // The panel picture mirrored left to right; the picture itself unchanged.
     QCOMPARE(fileImage(QStringLiteral("StMaryKesv.bmp")), picture.mirrored(true, false));
     QCOMPARE(
@@ -151,14 +147,14 @@ void DocumentsTest::theOverviewTwiceLeavesOneWindowAndTheSameFiles() {
     reader.chooseMenuRow(kDocuments, kOverviewRow);
     QList<QByteArray> first;
     for (const QString& name : names)
-        first << fileBytes(name);
+        first << bytesOf(appfolder::file(name));
     QPointer<Form2> firstWindow = documentWindows().value(0);
     QVERIFY(firstWindow);
 
     reader.chooseMenuRow(kDocuments, kOverviewRow);
     for (int i = 0; i < names.size(); ++i) {
         QVERIFY2(!first[i].isEmpty(), qPrintable(names[i]));
-        QVERIFY2(fileBytes(names[i]) == first[i], qPrintable(names[i]));
+        QVERIFY2(bytesOf(appfolder::file(names[i])) == first[i], qPrintable(names[i]));
     }
     QTRY_VERIFY(!firstWindow); // closed and gone
     const QList<Form2*> windows = documentWindows();
@@ -175,7 +171,7 @@ void DocumentsTest::theOtherLanguagesReplaceTheOverview() {
     bool found = false;
     const QByteArray archive = resources::custom(104, &found);
     QVERIFY(found);
-    QCOMPARE(fileBytes(QStringLiteral("OurLadyMessages.mht")), archive);
+    QCOMPARE(bytesOf(appfolder::file(QStringLiteral("OurLadyMessages.mht"))), archive);
 
     QTRY_COMPARE(documentWindows().size(), 1);
     Form2* window = documentWindows().first();

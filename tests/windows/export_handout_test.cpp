@@ -1,5 +1,4 @@
 // The exports of the File menu and the handout button, driven with mouse events on the reader window.
-#include "app/message_store.h"
 #include "features/handout/handout_window.h"
 #include "platform/auto_label.h"
 #include "platform/clipboard.h"
@@ -10,6 +9,7 @@
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/reader_window.h"
+#include "store/message_store.h"
 #include "windows/find_control.h"
 #include "windows/reader_fixture.h"
 
@@ -22,6 +22,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+
+using testsupport::bytesOf;
 
 namespace {
 
@@ -42,11 +44,6 @@ bool clickFileRow(Form1* f, const QString& caption) {
 // A literal's bytes, NULs included.
 template <qsizetype N> QByteArray literal(const char (&s)[N]) {
     return QByteArray(s, N - 1);
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 QPoint at(const Form1* f, int row, double x = 1500, double within = 0.5) {

@@ -2,8 +2,6 @@
 // disk that fills up part of the way through a write, a file that vanishes while the program holds it,
 // and files nobody may read. Nothing saved before may be lost, and what is not saved is said, with the
 // file and the reason.
-#include "app/globals.h"
-#include "app/message_store.h"
 #include "features/handout/handout_rules.h"
 #include "features/handout/handout_window.h"
 #include "features/notes/notes_window.h"
@@ -17,6 +15,8 @@
 #include "platform/twips.h"
 #include "reader/reader_window.h"
 #include "settings/profile_file.h"
+#include "shared/globals.h"
+#include "store/message_store.h"
 #include "support/file_faults.h"
 #include "support/pipe_watchdog.h"
 #include "windows/find_control.h"
@@ -34,14 +34,12 @@
 #include <cerrno>
 #include <cstring>
 
+using testsupport::bytesOf;
+using testsupport::click;
+
 namespace {
 
 constexpr int kView = 1;
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 void put(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -62,10 +60,6 @@ void hover(QWidget* w, QPoint at = {}) {
         QTest::mouseMove(w, w->mapFromGlobal(outside));
     }
     QTest::mouseMove(w, at);
-}
-
-void click(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
 // Opens the File menu and clicks the row with the caption.

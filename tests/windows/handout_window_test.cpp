@@ -17,6 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+using testsupport::bytesOf;
+using testsupport::click;
+
 namespace {
 
 // A page of display lines as the store wraps them: 5-7 a message of three lines, 3 an introduction
@@ -56,15 +59,6 @@ handout::Source source(int start, int end, bool nul = true) {
 
 ImageControl* icon(Form8* w, int i) {
     return w->findChild<ImageControl*>(QStringLiteral("ImageMenu%1").arg(i));
-}
-
-void click(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 // The title as the design places it, drawn on its own: bold, in the text colour, at

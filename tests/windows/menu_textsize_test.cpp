@@ -1,6 +1,4 @@
 // The drawn menu bar and the text sizes, driven with mouse events on the real controls.
-#include "app/globals.h"
-#include "app/message_store.h"
 #include "app/module1.h"
 #include "app/splash_window.h"
 #include "features/documents/document_window.h"
@@ -15,6 +13,8 @@
 #include "reader/reader_window.h"
 #include "settings/profile_file.h"
 #include "settings/window_settings.h"
+#include "shared/globals.h"
+#include "store/message_store.h"
 #include "windows/reader_fixture.h"
 
 #include <QCursor>

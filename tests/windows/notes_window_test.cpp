@@ -1,13 +1,15 @@
-#include "app/globals.h"
 #include "features/notes/notes_file.h"
 #include "features/notes/notes_window.h"
 #include "platform/twips.h"
+#include "shared/globals.h"
 #include "windows/test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
+
+using testsupport::bytesOf;
 
 namespace {
 
@@ -28,11 +30,6 @@ void type(QWidget* w, const QString& text) {
 void clearAll(QWidget* w) {
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(w, Qt::Key_Delete);
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {

@@ -1,12 +1,12 @@
 // The page by keyboard and wheel, the text sizes by Ctrl+wheel and the zoom keys, and what a screen
 // reader sees of the page and the drawn menu bar.
-#include "app/message_store.h"
 #include "platform/auto_label.h"
 #include "platform/clipboard.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "reader/reader_window.h"
+#include "store/message_store.h"
 #include "windows/find_control.h"
 #include "windows/reader_fixture.h"
 

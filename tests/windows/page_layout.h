@@ -1,11 +1,11 @@
 #pragma once
 // The reader page's scroll bar and text area by the window's layout numbers, so that tests judge the
 // window by its design and not by the measures it computes itself.
-#include "app/message_store.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "reader/reader_window.h"
+#include "store/message_store.h"
 #include "windows/find_control.h"
 
 #include <QtGlobal>

@@ -1,13 +1,13 @@
 #include "windows/reader_fixture.h"
 
-#include "app/build_message_store.h"
-#include "app/message_store.h"
 #include "app/module1.h"
-#include "app/splash_picture.h"
 #include "platform/auto_label.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "reader/reader_window.h"
+#include "shared/splash_picture.h"
+#include "store/build_message_store.h"
+#include "store/message_store.h"
 
 #include <QCursor>
 #include <QTest>
@@ -35,8 +35,9 @@ void ReaderFixture::start() {
     Module1::splashDone = true;
     Module1::setEndProgram([] {}); // closing the window must not end the test run
     form_ = std::make_unique<Form1>();
+    Module1::connectReader(form_.get());
     QString error;
-    if (!BuildMessageStore(*form_, &error)) qFatal("store build failed: %s", qPrintable(error));
+    if (!Module1::buildReaderStore(*form_, &error)) qFatal("store build failed: %s", qPrintable(error));
     finishMessageStore(messageTempFile());
     form_->Picture1->setPicture(drawSplashPicture(form_->devicePixelRatioF()));
     form_->Picture1->autoSizeToPicture();

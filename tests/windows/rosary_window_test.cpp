@@ -1,12 +1,12 @@
 // The Holy Rosary window, opened from the View menu of a running reader window.
-#include "app/globals.h"
-#include "app/web_site.h"
 #include "features/rosary/rosary_window.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/shell_open.h"
 #include "platform/twips.h"
 #include "reader/reader_window.h"
+#include "shared/globals.h"
+#include "shared/web_site.h"
 #include "windows/reader_fixture.h"
 
 #include <QApplication>

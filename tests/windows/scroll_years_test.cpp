@@ -1,11 +1,11 @@
 // The page's scroll bar and the year list, driven with mouse events on the real controls.
-#include "app/globals.h"
-#include "app/message_store.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/reader_window.h"
+#include "shared/globals.h"
+#include "store/message_store.h"
 #include "windows/find_control.h"
 #include "windows/page_layout.h"
 #include "windows/reader_fixture.h"
@@ -20,11 +20,9 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
+using testsupport::showFrom;
 
-void showFrom(Form1* f, int line) {
-    f->ShowLineAtTop(line);
-}
+namespace {
 
 // Where the thumb belongs for a top line, by the window's layout.
 double thumbFor(const Form1* f, int line) {

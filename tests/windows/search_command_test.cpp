@@ -1,12 +1,12 @@
 // The search panel on its own, over a small collection: the search as the user runs it from the search
 // box, the save question and name, the viewer on the page, and what a double click in the viewer's page
 // tells the reader.
-#include "app/message_store.h"
 #include "features/search/search_panel.h"
 #include "features/viewer/viewer_window.h"
 #include "platform/app_folder.h"
 #include "platform/browser_control.h"
 #include "platform/file_list_box.h"
+#include "store/message_store.h"
 #include "windows/test_support.h"
 
 #include <QDir>

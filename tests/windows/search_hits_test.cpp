@@ -1,6 +1,5 @@
 // The search beyond exact letters: a text typed without accents is offered the messages that hold it
 // with accents, and F3 / Shift+F3 bring the hits of the last search up on the reader page.
-#include "app/message_store.h"
 #include "features/viewer/viewer_window.h"
 #include "platform/auto_label.h"
 #include "platform/browser_control.h"
@@ -9,6 +8,7 @@
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/reader_window.h"
+#include "store/message_store.h"
 #include "windows/reader_fixture.h"
 
 #include <QAccessible>

@@ -1,4 +1,3 @@
-#include "app/message_store.h"
 #include "features/viewer/viewer_window.h"
 #include "platform/auto_label.h"
 #include "platform/browser_control.h"
@@ -7,6 +6,7 @@
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "reader/reader_window.h"
+#include "store/message_store.h"
 #include "windows/reader_fixture.h"
 
 #include <QApplication>

@@ -1,5 +1,3 @@
-#include "app/globals.h"
-#include "app/message_store.h"
 #include "features/notes/notes_window.h"
 #include "platform/auto_label.h"
 #include "platform/clipboard.h"
@@ -8,6 +6,8 @@
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/reader_window.h"
+#include "shared/globals.h"
+#include "store/message_store.h"
 #include "windows/find_control.h"
 #include "windows/reader_fixture.h"
 
@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
+
+using testsupport::showFrom;
 
 namespace {
 
@@ -57,10 +59,6 @@ bool toolsHidden(const Form1* f) {
 }
 
 // Shows the page from `top`, as scrolling there would.
-void showFrom(Form1* f, int top) {
-    f->ShowLineAtTop(top);
-}
-
 // The first display line from which `count` lines of message text follow one another (no blank line,
 // no year line).
 int firstRunOfText(int count, int from = 1) {

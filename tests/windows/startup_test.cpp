@@ -1,4 +1,3 @@
-#include "app/message_store.h"
 #include "app/module1.h"
 #include "app/splash_window.h"
 #include "platform/app_folder.h"
@@ -7,6 +6,7 @@
 #include "platform/shell_open.h"
 #include "platform/text_file.h"
 #include "reader/reader_window.h"
+#include "store/message_store.h"
 #include "windows/test_support.h"
 
 #include <QBackingStore>

@@ -1,6 +1,7 @@
 #include "windows/test_support.h"
 
 #include "platform/app_folder.h"
+#include "reader/reader_window.h"
 
 #include <QDialog>
 #include <QTest>
@@ -75,3 +76,15 @@ TempAppFolder::TempAppFolder() {
 QString TempAppFolder::file(const QString& name) const {
     return appfolder::file(name);
 }
+
+namespace testsupport {
+
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void showFrom(Form1* f, int top) {
+    f->ShowLineAtTop(top);
+}
+
+} // namespace testsupport

@@ -2,11 +2,15 @@
 // Shared help for window tests: scripted message and input boxes, a temporary app folder.
 #include "platform/dialogs.h"
 #include "platform/modal.h"
+#include "support/test_files.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+class Form1;
+class QWidget;
 
 // Records every message and input box and answers from a queue; a box that no test expected fails the
 // test that is running, naming its text. Responders nest: each one puts back the one it replaced. Every
@@ -54,3 +58,13 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+namespace testsupport {
+
+// A left click in the middle of a control, as the user gives it.
+void click(QWidget* w);
+
+// The reader's page shown from a line at the top, as a jump there shows it (its first row marked).
+void showFrom(Form1* f, int top);
+
+} // namespace testsupport

@@ -1,4 +1,3 @@
-#include "app/globals.h"
 #include "features/viewer/viewer_window.h"
 #include "platform/app_folder.h"
 #include "platform/browser_control.h"
@@ -7,6 +6,7 @@
 #include "platform/picture_box.h"
 #include "platform/style_cache.h"
 #include "platform/twips.h"
+#include "shared/globals.h"
 #include "windows/test_support.h"
 
 #include <QApplication>

@@ -3,9 +3,7 @@
 #include "platform/code_page.h"
 #include "platform/text_file.h"
 #include "platform/vb_math.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "shared/kept_file.h"
 
 #include <algorithm>
 
@@ -99,32 +97,14 @@ QStringList DecodeBookmarks(const QByteArray& bytes) {
 }
 
 BookmarkFile ReadBookmarks(const QString& path) {
-    BookmarkFile file;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return file;
-    file.state = BookmarkFile::State::Unreadable;
-    if (info.exists() && !info.isFile()) {
-        file.error = QStringLiteral("It is not a file.");
-        return file;
-    }
-    if (info.size() > kMaxFileBytes) {
-        file.error = QStringLiteral("It is too large to be a bookmark list.");
-        return file;
-    }
-    QByteArray bytes;
-    if (!textfile::readBytes(path, &bytes, &file.error, kMaxFileBytes)) return file;
-    file.items = DecodeBookmarks(bytes);
-    file.state = BookmarkFile::State::Read;
-    return file;
+    return keptfile::readInto(
+        path, kMaxFileBytes,
+        {QStringLiteral("It is not a file."), QStringLiteral("It is too large to be a bookmark list.")},
+        &BookmarkFile::items, DecodeBookmarks);
 }
 
 bool SaveBookmarks(const QString& path, const QStringList& items, QString* error) {
-    if (!items.isEmpty()) return textfile::writeBytes(path, EncodeBookmarks(items), error);
-    QFile file(path);
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return true;
-    if (file.remove()) return true;
-    if (error) *error = file.errorString();
-    return false;
+    return keptfile::saveOrRemove(path, items.isEmpty() ? QByteArray() : EncodeBookmarks(items), error);
 }
 
 } // namespace bookmarks

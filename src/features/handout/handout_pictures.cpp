@@ -2,7 +2,6 @@
 
 #include "platform/design_look.h"
 #include "platform/device_scale.h"
-#include "platform/twips.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,11 +9,6 @@
 #include <QRadialGradient>
 
 namespace {
-
-QImage canvas(double twW, double twH, qreal ratio, QImage::Format format, const QColor& fill) {
-    const QSize logical(std::max(1, twips::toPixelsX(twW)), std::max(1, twips::toPixelsY(twH)));
-    return devicescale::blankImage(logical, ratio, format, fill);
-}
 
 void drawSave(QPainter& p, double s) {
     // A diskette: body, label and shutter.
@@ -87,7 +81,7 @@ void drawOpen(QPainter& p, double s) {
 namespace handoutpictures {
 
 QImage stMaryMsg(qreal ratio) {
-    QImage image = canvas(1068, 1236, ratio, QImage::Format_RGB32, Qt::white);
+    QImage image = devicescale::canvas(1068, 1236, ratio, Qt::white, QImage::Format_RGB32);
     const double w = devicescale::logicalSize(image).width();
     const double h = devicescale::logicalSize(image).height();
     QPainter p(&image);
@@ -158,7 +152,7 @@ QImage stMaryMsg(qreal ratio) {
 }
 
 QImage icon(int index, qreal ratio) {
-    QImage img = canvas(288, 288, ratio, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
+    QImage img = devicescale::canvas(288, 288, ratio, Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double s = devicescale::logicalSize(img).width();

@@ -2,9 +2,7 @@
 
 #include "platform/code_page.h"
 #include "platform/text_file.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "shared/kept_file.h"
 
 namespace {
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
@@ -41,9 +39,12 @@ QString DecodeNotes(const QByteArray& bytes) {
 }
 
 bool ReadNotes(const QString& path, QString* text, QString* error) {
-    QByteArray bytes;
-    if (!textfile::readBytes(path, &bytes, error, kMaxFileBytes)) return false;
-    *text = DecodeNotes(bytes);
+    const keptfile::Contents found = keptfile::read(path, kMaxFileBytes);
+    if (found.state != keptfile::State::Read) {
+        if (error) *error = found.error;
+        return false;
+    }
+    *text = DecodeNotes(found.bytes);
     return true;
 }
 
@@ -52,11 +53,7 @@ bool WriteNotes(const QString& path, const QString& text, QString* error) {
 }
 
 bool DeleteNotes(const QString& path, QString* error) {
-    QFile file(path);
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return true;
-    if (file.remove()) return true;
-    if (error) *error = file.errorString();
-    return false;
+    return keptfile::remove(path, error);
 }
 
 } // namespace notesfile

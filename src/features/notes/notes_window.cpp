@@ -1,11 +1,11 @@
 #include "features/notes/notes_window.h"
 
-#include "app/globals.h"
 #include "features/notes/notes_file.h"
 #include "platform/app_folder.h"
 #include "platform/design_look.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
+#include "shared/globals.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -2,7 +2,6 @@
 
 #include "platform/design_look.h"
 #include "platform/device_scale.h"
-#include "platform/twips.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -20,11 +19,6 @@ const QColor kChain(0x9C, 0x9C, 0xB4);
 const QColor kGold(0xC8, 0xA0, 0x40);
 const QColor kGoldDark(0x8E, 0x6C, 0x22);
 
-QImage blank(double twW, double twH, qreal ratio, const QColor& fill) {
-    const QSize logical(std::max(1, twips::toPixelsX(twW)), std::max(1, twips::toPixelsY(twH)));
-    return devicescale::blankImage(logical, ratio, QImage::Format_ARGB32_Premultiplied, fill);
-}
-
 // A bead with a little light on its upper left.
 void bead(QPainter& p, QPointF at, double r, const QColor& colour) {
     QRadialGradient shine(at - QPointF(r * 0.35, r * 0.35), r * 1.3);
@@ -41,7 +35,7 @@ void bead(QPainter& p, QPointF at, double r, const QColor& colour) {
 namespace rosarypictures {
 
 QImage rosary(qreal ratio) {
-    QImage img = blank(3270, 4890, ratio, design::kBack);
+    QImage img = devicescale::canvas(3270, 4890, ratio, design::kBack);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // The painter works in logical pixels.
@@ -107,7 +101,7 @@ QImage rosary(qreal ratio) {
 }
 
 QImage holyBible(qreal ratio) {
-    QImage img = blank(1500, 1800, ratio, Qt::transparent);
+    QImage img = devicescale::canvas(1500, 1800, ratio, Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QSize logical = devicescale::logicalSize(img);

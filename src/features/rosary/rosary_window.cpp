@@ -1,7 +1,5 @@
 #include "features/rosary/rosary_window.h"
 
-#include "app/globals.h"
-#include "app/web_site.h"
 #include "features/rosary/rosary_pictures.h"
 #include "platform/design_look.h"
 #include "platform/device_scale.h"
@@ -10,6 +8,8 @@
 #include "platform/picture_box.h"
 #include "platform/shell_open.h"
 #include "platform/twips.h"
+#include "shared/globals.h"
+#include "shared/web_site.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

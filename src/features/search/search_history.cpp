@@ -2,9 +2,7 @@
 
 #include "platform/code_page.h"
 #include "platform/text_file.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "shared/kept_file.h"
 
 namespace {
 
@@ -78,32 +76,14 @@ QString DecodeHistory(const QByteArray& bytes) {
 }
 
 HistoryFile ReadHistory(const QString& path) {
-    HistoryFile file;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return file;
-    file.state = HistoryFile::State::Unreadable;
-    if (info.exists() && !info.isFile()) {
-        file.error = QStringLiteral("It is not a file.");
-        return file;
-    }
-    if (info.size() > kMaxHistoryFileBytes) {
-        file.error = QStringLiteral("It is too large to be a search history.");
-        return file;
-    }
-    QByteArray bytes;
-    if (!textfile::readBytes(path, &bytes, &file.error, kMaxHistoryFileBytes)) return file;
-    file.history = DecodeHistory(bytes);
-    file.state = HistoryFile::State::Read;
-    return file;
+    return keptfile::readInto(
+        path, kMaxHistoryFileBytes,
+        {QStringLiteral("It is not a file."), QStringLiteral("It is too large to be a search history.")},
+        &HistoryFile::history, DecodeHistory);
 }
 
 bool SaveHistory(const QString& path, const QString& history, QString* error) {
-    if (!history.isEmpty()) return textfile::writeBytes(path, EncodeHistory(history), error);
-    QFile file(path);
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return true;
-    if (file.remove()) return true;
-    if (error) *error = file.errorString();
-    return false;
+    return keptfile::saveOrRemove(path, history.isEmpty() ? QByteArray() : EncodeHistory(history), error);
 }
 
 } // namespace search

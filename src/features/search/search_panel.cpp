@@ -1,6 +1,5 @@
 #include "features/search/search_panel.h"
 
-#include "app/message_store.h"
 #include "features/search/search_command.h"
 #include "features/search/search_files.h"
 #include "features/search/search_history.h"
@@ -10,6 +9,7 @@
 #include "platform/device_frame.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
+#include "store/message_store.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,5 @@
 #include "features/viewer/viewer_window.h"
 
-#include "app/globals.h"
 #include "features/viewer/viewer_pictures.h"
 #include "platform/browser_control.h"
 #include "platform/design_look.h"
@@ -10,6 +9,7 @@
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
+#include "shared/globals.h"
 #include "shared/search_log_folder.h"
 
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "app/splash_picture.h"
+#include "shared/splash_picture.h"
 
 #include "platform/design_look.h"
 #include "platform/device_scale.h"

@@ -1,6 +1,6 @@
-#include "app/web_site.h"
+#include "shared/web_site.h"
 
-#include "app/web_site_config.h"
+#include "shared/web_site_config.h"
 
 #include <QUrl>
 

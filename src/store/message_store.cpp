@@ -1,4 +1,4 @@
-#include "app/message_store.h"
+#include "store/message_store.h"
 
 #include "platform/text_file.h"
 #include "platform/vb_math.h"
