@@ -5,6 +5,8 @@
 #include "app/module1.h"
 #include "app/splash_window.h"
 #include "features/notes/notes_window.h"
+#include "menu/menu_bar.h"
+#include "menu/text_size_panel.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
 #include "platform/design_look.h"
@@ -61,7 +63,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     normalOuterSize_ = QSizeF(kDesignWidth, kDesignHeight);
     // In stacking order, bottom first.
     createLayout();
-    createMenuBar();
+    menuBar_ = new MenuBar(this);
     createPage();
     createScrollBar();
     createYears();
@@ -70,16 +72,14 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     createBookmarks();
     createStatusBar();
     createSelection();
-    createTextSize();
+    textSize_ = new TextSizePanel(this);
     createPageKeys();
     createExportHandout();
 
     wirePage();
     wireScrollBar();
     wireYears();
-    wireMenuBar();
-    createMenuKeys();
-    wireTextSize();
+    wireMenus();
     wireSelection();
     wireCopyPaste();
     wireExportHandout();
@@ -101,14 +101,13 @@ void Form1::Form_Load() {
     MakeSearchLogFolder();
     LoadTitle();
     setWindowTitle(resources::string(102));
-    LoadMenuRows();
     LoadPage();
     LoadBookmarks();
     LoadSearchHistory();
 }
 
 void Form1::Form_Activate() {
-    PaintMenuBar();
+    menuBar_->PaintMenuBar();
     PaintStatusBar();
     if (firstActivationDone) return;
 
@@ -119,7 +118,7 @@ void Form1::Form_Activate() {
     MeasureLines();
     PaintScrollTrack();
 
-    globals::windowBackgroundColour = PictureMenu->Point(10, 70);
+    globals::windowBackgroundColour = menuBar_->barColourAt(10, 70);
     const QColor back = globals::windowBackgroundColour;
     Surface->setBackColor(back);
     PictureMessages->setBackColor(back);
@@ -130,21 +129,22 @@ void Form1::Form_Activate() {
 
     PaintPanelPicture();
 
-    globals::fieldColour = PictureMenu->Point(10, 60);
+    globals::fieldColour = menuBar_->barColourAt(10, 60);
     const QString field = QStringLiteral("background: %1;").arg(globals::fieldColour.name());
     Text1->setStyleSheet(field);
     Text2->setStyleSheet(field);
     Text3->setStyleSheet(field);
     List2->setStyleSheet(QStringLiteral("QListWidget { %1 }").arg(field));
-    Shape3->setFillColor(globals::fieldColour);
-    Shape4->setFillColor(globals::fieldColour);
+    menuBar_->setColours(back, globals::fieldColour);
+    textSize_->setFieldColour(globals::fieldColour);
     ListYears->setStyleSheet(
         QStringLiteral("QListWidget { color: %1; background: %2; }").arg(design::kInk.name(), back.name()));
 
     PictureButtom->raise();
     PaintPageBackground();
     PaintFrame();
-    RestoreTextSize();
+    // A saved size that is none of the three leaves the page's size; the first page is drawn in any case.
+    if (!textSize_->RestoreTextSize(QFile::exists(settingsFile), globals::textSizeSetting)) DrawPage();
     firstActivationDone = true;
     events::doEvents();
 }
@@ -176,7 +176,7 @@ void Form1::Form_Resize() {
     if (resizing_) return;
     resizing_ = true;
     Surface->setGeometry(rect());
-    CloseMenus();
+    menuBar_->CloseMenus();
     LayoutPanels();
     MeasureLines();
     PictureMessages->clearPicture();
@@ -322,6 +322,6 @@ void Form1::closeEvent(QCloseEvent* e) {
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* e) {
-    CloseMenus();
+    menuBar_->CloseMenus();
     QWidget::mouseMoveEvent(e);
 }
