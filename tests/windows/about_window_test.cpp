@@ -7,6 +7,7 @@
 #include "platform/picture_box.h"
 #include "platform/shell_open.h"
 #include "reader/reader_window.h"
+#include "windows/menu_driver.h"
 #include "windows/reader_fixture.h"
 
 #include <QApplication>
@@ -186,10 +187,9 @@ void AboutWindowTest::aboutRestoredFromMinimisedDisablesTheReaderAgain() {
     QTRY_VERIFY(!about->isMinimized());
     QVERIFY(about->isVisible());
     QTRY_VERIFY(!f->isEnabled());
-    QTest::mouseMove(f->windowHandle(), f->LabelMenu[kFile]->mapTo(f, QPoint(3, 3)));
+    QTest::mouseMove(f->windowHandle(), menudriver::title(f, kFile)->mapTo(f, QPoint(3, 3)));
     QTest::qWait(100);
-    QVERIFY(f->Picture4->isHidden());
-    QCOMPARE(f->openMenu, 999);
+    QVERIFY(!menudriver::menuShown(f));
 
     // Minimised again, then the About command from the File menu.
     about->windowHandle()->showMinimized();

@@ -8,6 +8,7 @@
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "reader/reader_window.h"
+#include "windows/menu_driver.h"
 #include "windows/reader_fixture.h"
 
 #include <QApplication>
@@ -343,10 +344,13 @@ void DisplayScaleTest::readerMovedToAFinerScreenDrawsCrispWithTheSameLines() {
              "the page text is enlarged, not drawn at the screen's pixels");
 
     // The menu bar is drawn at the new ratio too; a menu opened now shows its icons at it.
-    QCOMPARE(f->PictureMenu->Point(10, 70), menuBarColourAt(70, r2));
-    QCOMPARE(f->PictureMenu->Point(10, 60), menuBarColourAt(60, r2));
-    f->LabelMenu_MouseMove(0);
-    QCOMPARE(f->Image2[0]->picture().devicePixelRatio(), r2);
+    PictureBox* bar = menudriver::panel(f, QStringLiteral("PictureMenu"));
+    QCOMPARE(bar->Point(10, 70), menuBarColourAt(70, r2));
+    QCOMPARE(bar->Point(10, 60), menuBarColourAt(60, r2));
+    menudriver::openMenu(f, menudriver::kFile);
+    QVERIFY(menudriver::menuShown(f));
+    auto* icon = f->findChild<ImageControl*>(QStringLiteral("Image20"));
+    QCOMPARE(icon->picture().devicePixelRatio(), r2);
 }
 
 void DisplayScaleTest::fieldsKeepTheirFramesAndWholeRows_data() {

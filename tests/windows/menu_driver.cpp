@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QTest>
+#include <QWindow>
 
 namespace menudriver {
 
@@ -37,11 +38,11 @@ QWidget* sizeHighlight(Form1* f, int k) {
 
 void hover(QWidget* w, QPoint at) {
     if (at.isNull()) at = w->rect().center();
-    if (QCursor::pos() == w->mapToGlobal(at)) {
-        const QPoint outside = w->window()->geometry().bottomRight() + QPoint(20, 20);
-        QTest::mouseMove(w, w->mapFromGlobal(outside));
-    }
-    QTest::mouseMove(w, at);
+    // Sent to the control's window: the offscreen platform would hand a bare cursor move to the first
+    // window under the cursor, which may be another one.
+    QWindow* window = w->window()->windowHandle();
+    if (QCursor::pos() == w->mapToGlobal(at)) QTest::mouseMove(window, QPoint(-20, -20));
+    QTest::mouseMove(window, w->mapTo(w->window(), at));
 }
 
 void openMenu(Form1* f, int t) {

@@ -26,9 +26,9 @@ QWidget* sizeHighlight(Form1* f, int k);
 QWidget* named(Form1* f, const QString& name);
 PictureBox* panel(Form1* f, const QString& name);
 
-// A mouse move onto a point of a control (its middle by default), routed by the window system to
-// whatever lies there. A move to where the cursor already is reports nothing, so the cursor leaves the
-// window first in that case.
+// A mouse move onto a point of a control (its middle by default), routed by the window to whatever lies
+// there. A move to where the cursor already is reports nothing, so the cursor leaves the window first in
+// that case.
 void hover(QWidget* w, QPoint at = {});
 void openMenu(Form1* f, int t);
 // Hovers a row of the open panel near its left end, over the icon; clicks it there.

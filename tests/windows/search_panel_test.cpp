@@ -7,6 +7,7 @@
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "reader/reader_window.h"
+#include "windows/menu_driver.h"
 #include "windows/reader_fixture.h"
 
 #include <QApplication>
@@ -51,8 +52,8 @@ void hover(QWidget* w, QPoint at = {}) {
 
 // View > Search Logs, with the mouse.
 void searchLogsCommand(Form1* f) {
-    hover(f->LabelMenu[kView]);
-    ImageControl* row = f->ImageMenu[kSearchLogsRow];
+    hover(menudriver::title(f, kView));
+    ImageControl* row = menudriver::row(f, kSearchLogsRow);
     hover(row, QPoint(4, row->height() / 2));
     QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(4, row->height() / 2));
 }

@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/reader_window.h"
+#include "windows/menu_driver.h"
 #include "windows/reader_fixture.h"
 
 #include <QFile>
@@ -216,13 +217,15 @@ void SelectionCopyTest::onlyTheLeftButtonAloneExtendsASelection() {
     QFETCH(int, heldOnMove);
     QFETCH(bool, extends);
     showFrom(f, 20);
-    f->Picture4->show(); // an open menu panel: any move over the page closes it
+    // An open menu (by its key: a press of an earlier row may still hold the mouse on the page): any move
+    // over the page closes it.
+    QTest::keyClick(f, Qt::Key_F10);
+    QVERIFY(menudriver::menuShown(f));
     press(f, at(f, 2, 900), Qt::MouseButton(pressButton));
     QCOMPARE(f->pageState().pPic4LineNoStartSelect, 22); // any button starts a selection
     QVERIFY(!f->Shape1->isHidden());
     moveHeld(f, at(f, 5, 900), Qt::MouseButtons(heldOnMove));
-    QVERIFY(f->Picture4->isHidden());
-    QCOMPARE(f->openMenu, 999);
+    QVERIFY(!menudriver::menuShown(f));
     if (extends) {
         QCOMPARE(f->Shape1->geometry().bottom() + 1, at(f, 5, 900).y());
         QVERIFY(toolsShown(f));
@@ -303,7 +306,10 @@ void SelectionCopyTest::aSidewaysDragCopiesTheCharactersUnderIt() {
     QFETCH(int, copiedTo);
     QFETCH(bool, leftwards);
     QFETCH(int, size);
-    if (size != 0) f->Label8_Click(size);
+    if (size != 0) {
+        menudriver::chooseSize(f, size);
+        menudriver::hover(menudriver::named(f, QStringLiteral("PictureTitle")), QPoint(4, 4)); // menus closed
+    }
     // A line with a word of at least eight letters after its first word.
     const MessageStore& store = messageStore();
     const QRegularExpression longWord(QStringLiteral(" (\\w{8,})"));
