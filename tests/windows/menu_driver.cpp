@@ -81,14 +81,6 @@ int lit(Form1* f, QWidget* (*highlight)(Form1*, int), int count) {
 }
 } // namespace
 
-int shownRows(Form1* f) {
-    // A row shows when its caption lies wholly inside the panel.
-    QWidget* p = named(f, QStringLiteral("Picture4"));
-    int rows = 0;
-    for (int r = 0; r < 5; ++r)
-        if (p->rect().contains(rowCaption(f, r)->geometry())) ++rows;
-    return rows;
-}
 int litRow(Form1* f) {
     return menuShown(f) ? lit(f, rowHighlight, 5) : -1;
 }

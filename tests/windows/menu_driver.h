@@ -40,8 +40,6 @@ void chooseSize(Form1* f, int k);
 // The menu panel (Picture4) and the Text Size panel (Picture5) as shown.
 bool menuShown(Form1* f);
 bool sizesShown(Form1* f);
-// The captions of the open menu's rows that show, top to bottom.
-int shownRows(Form1* f);
 // The lit row of the open menu and of the Text Size panel, -1 for none; more than one lit gives -2.
 int litRow(Form1* f);
 int litSize(Form1* f);
