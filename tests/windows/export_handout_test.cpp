@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/reader_window.h"
+#include "windows/menu_driver.h"
 #include "windows/reader_fixture.h"
 
 #include <QCursor>
@@ -35,11 +36,12 @@ void hover(QWidget* w, QPoint at = {}) {
 
 // Opens the File menu and clicks the row with the caption.
 bool clickFileRow(Form1* f, const QString& caption) {
-    hover(f->LabelMenu[0]);
-    for (int r = 0; r < f->openMenuRows(); ++r) {
-        if (f->Label7[r]->text() != caption) continue;
-        hover(f->ImageMenu[r], QPoint(4, f->ImageMenu[r]->height() / 2));
-        QTest::mouseClick(f->ImageMenu[r], Qt::LeftButton);
+    hover(menudriver::title(f, menudriver::kFile));
+    for (int r = 0; r < 5; ++r) {
+        if (menudriver::rowCaption(f, r)->text() != caption) continue;
+        ImageControl* row = menudriver::row(f, r);
+        hover(row, QPoint(4, row->height() / 2));
+        QTest::mouseClick(row, Qt::LeftButton);
         return true;
     }
     return false;
