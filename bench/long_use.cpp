@@ -82,8 +82,9 @@ void hover(QWidget* w, QPoint at) {
 
 // A row of the drawn menu bar, chosen as the mouse does: over the title, over the row, a click.
 void chooseMenuRow(Form1* reader, int title, int row) {
-    hover(reader->LabelMenu[title], reader->LabelMenu[title]->rect().center());
-    ImageControl* item = reader->ImageMenu[row];
+    auto* caption = reader->findChild<QWidget*>(QStringLiteral("LabelMenu%1").arg(title));
+    hover(caption, caption->rect().center());
+    auto* item = reader->findChild<ImageControl*>(QStringLiteral("ImageMenu%1").arg(row));
     const QPoint onRow(4, item->height() / 2);
     hover(item, onRow);
     QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, onRow);

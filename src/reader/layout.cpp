@@ -1,6 +1,7 @@
 // Placing the reader window's panels from its client size, and the gradients of its frame.
 #include "features/bookmarks/bookmarks_panel.h"
 #include "features/search/search_panel.h"
+#include "menu/menu_bar.h"
 #include "platform/auto_label.h"
 #include "platform/design_look.h"
 #include "platform/device_scale.h"
@@ -88,13 +89,6 @@ void Form1::PaintPanelPicture() {
                    PictureBox::LineKind::Box);
 }
 
-void Form1::PaintMenuBar() {
-    const double h = twips::height(PictureMenu);
-    PictureMenu->Cls(); // the gradient covers the whole bar: what was drawn before is not kept
-    PictureMenu->GradientLines(true, h, 0, 0, twips::width(PictureMenu),
-                               [](int k) { return Shade(100 + 0.7 * (k + 1)); });
-}
-
 void Form1::PaintStatusBar() {
     const double h = twips::height(PictureButtom);
     PictureButtom->Cls(); // the gradient covers the whole bar: what was drawn before is not kept
@@ -134,19 +128,19 @@ void Form1::LayoutPanels() {
     twips::setLeft(LabelButtom, 150);
     twips::setGeometry(PictureButtom, 0, scaleHeight - 300, scaleWidth, 300);
     twips::setTop(LabelButtom, twips::height(PictureButtom) / 2 - LabelButtom->heightTwips() / 2);
-    twips::setGeometry(PictureMenu, 0, 0, scaleWidth, twips::height(PictureMenu));
-    CloseMenus();
+    menuBar_->placeAcross(scaleWidth);
+    menuBar_->CloseMenus();
 
     // Placing stops at the first size that comes out negative (a window too small for its panels);
     // the panel, the page and the scroll bar are shown in any case.
     [&] {
-        const double panelTop = twips::height(PictureMenu) + 50;
+        const double panelTop = menuBar_->barHeight() + 50;
         const double panelHeight = scaleHeight - twips::height(PictureButtom) - panelTop - 40;
         if (panelHeight < 0) return;
         twips::setGeometry(PictureFinfBookmark, scaleWidth - twips::width(PictureFinfBookmark), panelTop,
                            twips::width(PictureFinfBookmark), panelHeight);
         PictureFinfBookmark_Resize();
-        twips::setTop(PictureTitle, twips::height(PictureMenu) + 75);
+        twips::setTop(PictureTitle, menuBar_->barHeight() + 75);
 
         const double pageTop = twips::top(PictureTitle) + twips::height(PictureTitle) + 175;
         const double pageHeight = scaleHeight - pageTop - twips::height(PictureButtom);
@@ -179,7 +173,7 @@ void Form1::LayoutPanels() {
     PictureFinfBookmark->show();
     PictureMessages->show();
     PictureScrollContainer->show();
-    PictureMenu->raise();
+    menuBar_->raiseBar();
 }
 
 void Form1::RedrawAtNewScale() {
@@ -187,8 +181,8 @@ void Form1::RedrawAtNewScale() {
     // splash picture, made at the splash window's scale: it is drawn anew at this one.
     if (Picture1->hasPicture()) Picture1->setDrawnPicture(drawSplashPicture);
     if (!firstActivationDone) return; // the first activation draws everything
-    CloseMenus();
-    PaintMenuBar();
+    menuBar_->CloseMenus();
+    menuBar_->PaintMenuBar();
     PaintStatusBar();
     Picture2->Cls();
     PaintPanelPicture();

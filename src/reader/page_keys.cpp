@@ -2,6 +2,7 @@
 // mouse. Nothing here changes what the mouse does; the keys and the wheel go through the same routines
 // as the scroll bar and the Text Size panel.
 #include "features/search/search_panel.h"
+#include "menu/text_size_panel.h"
 #include "platform/picture_box.h"
 #include "platform/vb_math.h"
 #include "reader/page_text.h"
@@ -76,7 +77,7 @@ void Form1::StepTextSize(int direction) {
     for (int k = 0; k < 3; ++k)
         if (kSizePoints[k] == pageState_.fontSize) current = k;
     const int next = std::clamp(current + direction, 0, 2);
-    if (next != current) Label8_Click(next);
+    if (next != current) textSize_->chooseRow(next);
 }
 
 bool Form1::pageKeyPress(QKeyEvent* e) {

@@ -1,5 +1,7 @@
 #include "reader/reader_accessible.h"
 
+#include "menu/menu_bar.h"
+#include "menu/text_size_panel.h"
 #include "platform/auto_label.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
@@ -18,6 +20,16 @@ Form1* readerOf(QObject* o) {
     for (QObject* p = o; p; p = p->parent())
         if (auto* f = qobject_cast<Form1*>(p)) return f;
     return nullptr;
+}
+
+// The drawn menu bar and its Text Size panel of the reader a control belongs to.
+MenuBar* menuBarOf(QObject* o) {
+    Form1* f = readerOf(o);
+    return f ? f->findChild<MenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+TextSizePanel* textSizeOf(QObject* o) {
+    Form1* f = readerOf(o);
+    return f ? f->findChild<TextSizePanel*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 // The page: a read-only document whose text is what the page shows.
@@ -133,8 +145,8 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return {};
-        const Form1* f = readerOf(title_);
-        return f ? f->textSizeCaption(size_) : QString();
+        const TextSizePanel* sizes = textSizeOf(title_);
+        return sizes ? sizes->textSizeCaption(size_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
@@ -146,7 +158,7 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override {
         if (name != pressAction()) return;
-        if (Form1* f = readerOf(title_)) f->Label8_Click(size_);
+        if (TextSizePanel* sizes = textSizeOf(title_)) sizes->chooseRow(size_);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -187,8 +199,8 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return {};
-        const Form1* f = readerOf(title_);
-        const QStringList captions = f ? f->menuRowCaptions(titleIndex_) : QStringList();
+        const MenuBar* bar = menuBarOf(title_);
+        const QStringList captions = bar ? bar->menuRowCaptions(titleIndex_) : QStringList();
         return row_ < captions.size() ? captions.at(row_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -201,7 +213,7 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override {
         if (name != pressAction()) return;
-        if (Form1* f = readerOf(title_)) f->RunMenuRow(titleIndex_, row_);
+        if (MenuBar* bar = menuBarOf(title_)) bar->RunMenuRow(titleIndex_, row_);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -244,13 +256,13 @@ public:
     QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
     void doAction(const QString& name) override {
         if (name != pressAction() && name != showMenuAction()) return;
-        if (Form1* f = readerOf(widget())) f->LabelMenu_MouseMove(index_);
+        if (MenuBar* bar = menuBarOf(widget())) bar->openTitle(index_);
     }
 
 private:
     QStringList captions() const {
-        const Form1* f = readerOf(widget());
-        return f ? f->menuRowCaptions(index_) : QStringList();
+        const MenuBar* bar = menuBarOf(widget());
+        return bar ? bar->menuRowCaptions(index_) : QStringList();
     }
     int index_;
     mutable QMap<int, QAccessible::Id> rows_;

@@ -3,6 +3,8 @@
 #include "features/bookmarks/bookmarks_panel.h"
 #include "features/notes/notes_window.h"
 #include "features/search/search_panel.h"
+#include "menu/menu_bar.h"
+#include "menu/text_size_panel.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
 #include "platform/design_look.h"
@@ -62,7 +64,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     normalOuterSize_ = QSizeF(kDesignWidth, kDesignHeight);
     // In stacking order, bottom first.
     createLayout();
-    createMenuBar();
+    menuBar_ = new MenuBar(this);
     createPage();
     createScrollBar();
     createYears();
@@ -71,16 +73,14 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     createBookmarks();
     createStatusBar();
     createSelection();
-    createTextSize();
+    textSize_ = new TextSizePanel(this);
     createPageKeys();
     createExportHandout();
 
     wirePage();
     wireScrollBar();
     wireYears();
-    wireMenuBar();
-    createMenuKeys();
-    wireTextSize();
+    wireMenus();
     wireSelection();
     wireCopyPaste();
     wireExportHandout();
@@ -135,14 +135,13 @@ void Form1::Form_Load() {
     searchPanel_->MakeSearchLogFolder();
     LoadTitle();
     setWindowTitle(resources::string(102));
-    LoadMenuRows();
     LoadPage();
     bookmarksPanel_->LoadBookmarks();
     searchPanel_->LoadSearchHistory();
 }
 
 void Form1::Form_Activate() {
-    PaintMenuBar();
+    menuBar_->PaintMenuBar();
     PaintStatusBar();
     if (firstActivationDone) return;
 
@@ -153,7 +152,7 @@ void Form1::Form_Activate() {
     MeasureLines();
     PaintScrollTrack();
 
-    globals::windowBackgroundColour = PictureMenu->Point(10, 70);
+    globals::windowBackgroundColour = menuBar_->barColourAt(10, 70);
     const QColor back = globals::windowBackgroundColour;
     Surface->setBackColor(back);
     PictureMessages->setBackColor(back);
@@ -164,19 +163,20 @@ void Form1::Form_Activate() {
 
     PaintPanelPicture();
 
-    globals::fieldColour = PictureMenu->Point(10, 60);
+    globals::fieldColour = menuBar_->barColourAt(10, 60);
     const QString field = QStringLiteral("background: %1;").arg(globals::fieldColour.name());
     searchPanel_->setFieldColour(globals::fieldColour);
     bookmarksPanel_->setFieldColour(globals::fieldColour);
-    Shape3->setFillColor(globals::fieldColour);
-    Shape4->setFillColor(globals::fieldColour);
+    menuBar_->setColours(back, globals::fieldColour);
+    textSize_->setFieldColour(globals::fieldColour);
     ListYears->setStyleSheet(
         QStringLiteral("QListWidget { color: %1; background: %2; }").arg(design::kInk.name(), back.name()));
 
     PictureButtom->raise();
     PaintPageBackground();
     PaintFrame();
-    RestoreTextSize();
+    // A saved size that is none of the three leaves the page's size; the first page is drawn in any case.
+    if (!textSize_->RestoreTextSize(QFile::exists(settingsFile), globals::textSizeSetting)) DrawPage();
     firstActivationDone = true;
     events::doEvents();
 }
@@ -208,7 +208,7 @@ void Form1::Form_Resize() {
     if (resizing_) return;
     resizing_ = true;
     Surface->setGeometry(rect());
-    CloseMenus();
+    menuBar_->CloseMenus();
     LayoutPanels();
     MeasureLines();
     PictureMessages->clearPicture();
@@ -355,6 +355,6 @@ void Form1::closeEvent(QCloseEvent* e) {
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* e) {
-    CloseMenus();
+    menuBar_->CloseMenus();
     QWidget::mouseMoveEvent(e);
 }

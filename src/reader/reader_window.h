@@ -22,6 +22,8 @@
 class AutoLabel;
 class BookmarksPanel;
 class ImageControl;
+class MenuBar;
+enum class MenuCommand;
 class QAction;
 class QMenu;
 class PictureBox;
@@ -32,6 +34,7 @@ class QPushButton;
 class QTimer;
 class SearchPanel;
 class ShapeControl;
+class TextSizePanel;
 namespace handout {
 struct Source;
 }
@@ -85,7 +88,6 @@ public:
     AutoLabel* LabelButtom = nullptr;
     void LayoutPanels();
     void PaintFrame();
-    void PaintMenuBar();
     void PaintStatusBar();
     void PaintFrameLeftStrip();
     void PaintPanelPicture();
@@ -150,45 +152,8 @@ public:
     void PictureYears_Click();
     void ListYears_Click();
 
-    // ---- drawn menu bar (menu_bar.cpp)
-    PictureBox* PictureMenu = nullptr;
-    ControlArray<AutoLabel> LabelMenu; // menu titles 0..2
-    PictureBox* Picture4 = nullptr;    // the menu panel
-    PictureBox* Picture6 = nullptr;    // its shadow
-    ShapeControl* Shape3 = nullptr;    // icon strip of the menu panel
-    ControlArray<ShapeControl> ShapeMenu;
-    ControlArray<ImageControl> ImageMenu;
-    ControlArray<ImageControl> Image2;
-    ControlArray<QLabel> Label7;
-    ControlArray<ShapeControl> LineMenu;
-    ControlArray<ImageControl> ImageMenuArrow;
-    // icon sources of the menu rows, hidden
-    ImageControl* ImageMCopy = nullptr;
-    ImageControl* ImageMenuSaveHTML = nullptr;
-    ImageControl* ImageMenuSaveText = nullptr;
-    ImageControl* ImageNotes = nullptr;
-    ImageControl* ImageHelp = nullptr;
-    ImageControl* ImageTextSize = nullptr;
-    ImageControl* ImageHide = nullptr;
-    ImageControl* ImageCross = nullptr;
-    ImageControl* ImageShow = nullptr;
-    ImageControl* ImageHtml = nullptr;
-    int openMenu = 999;
-    int lastMenuLabel = 2;
-    void LoadMenuRows(); // a step of Form_Load
-    void CloseMenus();
-    void PlainMenuTitles();
-    void LabelMenu_MouseMove(int index);
-    void ImageMenu_MouseMove(int index);
-    void ImageMenu_Click(int index);
-    void OpenTextSizePanel();
-    // The rows of the open menu (0 when none is open).
-    int openMenuRows() const;
-    // The captions of a title's rows, and a row chosen as the mouse chooses it (for screen readers).
-    QStringList menuRowCaptions(int title) const;
-    void RunMenuRow(int title, int row);
-    // The commands of the menu rows, named after the hidden native menu items (the two exports are in
-    // export_handout.cpp).
+    // ---- the commands of the menu rows (menu_commands.cpp), named after the hidden native menu items
+    // (the two exports are in export_handout.cpp)
     void mNotes_Click();
     void mAbout_Click();
     void mOverviewofKestrava_Click();
@@ -196,27 +161,6 @@ public:
     void mHolyRosary_Click();
     void mHideShowPicture_Click();
     void mSearchLogs_Click();
-
-    // ---- text size (text_size.cpp): the Text Size panel beside the View menu
-    PictureBox* Picture5 = nullptr; // the Text Size panel
-    PictureBox* Picture7 = nullptr; // its shadow
-    ShapeControl* Shape4 = nullptr; // its icon strip
-    ControlArray<QLabel> Label8;    // Small, Medium, Large
-    ControlArray<ShapeControl> ShapeMenu1;
-    ControlArray<ImageControl> Image3; // the check mark
-    // The check marks of the hidden size items.
-    bool mSmallChecked = true;
-    bool mMediumChecked = false;
-    bool mLargeChecked = false;
-    void mSmall_Click();
-    void mMedium_Click();
-    void mLarge_Click();
-    // The first activation's restoring of the saved text size and its check mark.
-    void RestoreTextSize();
-    void Label8_MouseMove(int index);
-    void Label8_Click(int index);
-    // The caption of size row `index` (Small, Medium, Large), for screen readers.
-    QString textSizeCaption(int index) const;
 
     // ---- selection (selection.cpp)
     ShapeControl* Shape1 = nullptr; // the selection highlight, on the page
@@ -278,26 +222,16 @@ private:
     void wireScrollBar();
     void createYears();
     void wireYears();
-    void createMenuBar();
-    void wireMenuBar();
+    // The drawn menu bar and its Text Size panel (menu_commands.cpp runs their rows).
+    MenuBar* menuBar_ = nullptr;
+    TextSizePanel* textSize_ = nullptr;
+    void wireMenus();
+    void menuRowChosen(MenuCommand command);
     // Tab order, list keys, names for screen readers, focus marks (keyboard_focus.cpp).
     void createKeyboardOrder();
     void ShowPageFocusMark(bool shown);
     ShapeControl* pageFocusMark_ = nullptr;
     bool yearKeysMoving_ = false; // the year list's current row moves under the arrows: no jump yet
-    // The menus from the keyboard (menu_keys.cpp).
-    friend class MenuKeys;
-    void createMenuKeys();
-    void OpenMenuFromKeyboard(int title);
-    void ToggleMenuFromKeyboard();
-    bool menuKeyPress(QKeyEvent* e); // any key while a menu is open; true when the menu took it
-    int litMenuRow() const;          // the open menu's lit row, or -1
-    void enterSizePanel();
-    int sizeRowFromKeys_ = -1;  // the Text Size panel's lit row while the keys are in it
-    bool menuFromKeys_ = false; // the open menu was opened, or has been moved in, from the keyboard
-    void wireMenuRows();
-    void createTextSize();
-    void wireTextSize();
     void createSelection();
     void wireSelection();
     void wireCopyPaste();

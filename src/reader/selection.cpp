@@ -1,6 +1,7 @@
 // Selecting lines of the page with the mouse. A selection is a range of display lines plus the
 // highlight Shape1 over the page; the highlight's visibility is what tells the rest of the program that
 // a selection exists.
+#include "menu/menu_bar.h"
 #include "platform/clipboard.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
@@ -104,7 +105,7 @@ void Form1::PictureMessages_MouseDown(int /*button*/, int /*shift*/, double x, d
 // between the press and the mouse, in either direction (never left of where the text starts); below it,
 // it covers whole rows down to the mouse. A move above the press row changes nothing.
 void Form1::PictureMessages_MouseMove(int button, int /*shift*/, double x, double y) {
-    CloseMenus();
+    menuBar_->CloseMenus();
     if (button != 1 || !selectingFlag) return;
 
     const double top = twips::top(Shape1);

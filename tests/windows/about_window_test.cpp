@@ -8,6 +8,7 @@
 #include "shared/web_site.h"
 #include "store/message_store.h"
 #include "windows/find_control.h"
+#include "windows/menu_driver.h"
 #include "windows/reader_fixture.h"
 
 #include <QApplication>
@@ -187,9 +188,9 @@ void AboutWindowTest::aboutRestoredFromMinimisedDisablesTheReaderAgain() {
     QTRY_VERIFY(!about->isMinimized());
     QVERIFY(about->isVisible());
     QTRY_VERIFY(!f->isEnabled());
-    QTest::mouseMove(f->windowHandle(), control<AutoLabel>(f, "LabelMenu", kFile)->mapTo(f, QPoint(3, 3)));
+    QTest::mouseMove(f->windowHandle(), menudriver::title(f, kFile)->mapTo(f, QPoint(3, 3)));
     QTest::qWait(100);
-    QVERIFY(control<PictureBox>(f, "Picture4")->isHidden());
+    QVERIFY(!menudriver::menuShown(f));
 
     // Minimised again, then the About command from the File menu.
     about->windowHandle()->showMinimized();

@@ -10,6 +10,7 @@
 #include "shared/globals.h"
 #include "store/message_store.h"
 #include "windows/find_control.h"
+#include "windows/menu_driver.h"
 #include "windows/page_layout.h"
 #include "windows/reader_fixture.h"
 
@@ -349,10 +350,13 @@ void DisplayScaleTest::readerMovedToAFinerScreenDrawsCrispWithTheSameLines() {
              "the page text is enlarged, not drawn at the screen's pixels");
 
     // The menu bar is drawn at the new ratio too; a menu opened now shows its icons at it.
-    QCOMPARE(control<PictureBox>(f, "PictureMenu")->Point(10, 70), menuBarColourAt(70, r2));
-    QCOMPARE(control<PictureBox>(f, "PictureMenu")->Point(10, 60), menuBarColourAt(60, r2));
-    hoverOver(control<AutoLabel>(f, "LabelMenu", 0), QPoint(5, 5));
-    QCOMPARE(control<ImageControl>(f, "Image2", 0)->picture().devicePixelRatio(), r2);
+    PictureBox* bar = menudriver::panel(f, QStringLiteral("PictureMenu"));
+    QCOMPARE(bar->Point(10, 70), menuBarColourAt(70, r2));
+    QCOMPARE(bar->Point(10, 60), menuBarColourAt(60, r2));
+    menudriver::openMenu(f, menudriver::kFile);
+    QVERIFY(menudriver::menuShown(f));
+    auto* icon = f->findChild<ImageControl*>(QStringLiteral("Image20"));
+    QCOMPARE(icon->picture().devicePixelRatio(), r2);
 }
 
 void DisplayScaleTest::fieldsKeepTheirFramesAndWholeRows_data() {

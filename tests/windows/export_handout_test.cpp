@@ -11,6 +11,7 @@
 #include "reader/reader_window.h"
 #include "store/message_store.h"
 #include "windows/find_control.h"
+#include "windows/menu_driver.h"
 #include "windows/reader_fixture.h"
 
 #include <QCursor>
@@ -23,19 +24,19 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+using menudriver::hover;
 using testsupport::bytesOf;
 
 namespace {
 
 // Opens the File menu and clicks the row with the caption.
 bool clickFileRow(Form1* f, const QString& caption) {
-    hoverOver(control<AutoLabel>(f, "LabelMenu", 0), control<AutoLabel>(f, "LabelMenu", 0)->rect().center());
-    for (int r = 0; f->findChild<QLabel*>(QStringLiteral("Label7%1").arg(r)); ++r) {
-        if (control<QLabel>(f, "Label7", r)->isHidden() || control<QLabel>(f, "Label7", r)->text() != caption)
-            continue;
-        hoverOver(control<ImageControl>(f, "ImageMenu", r),
-                  QPoint(4, control<ImageControl>(f, "ImageMenu", r)->height() / 2));
-        QTest::mouseClick(control<ImageControl>(f, "ImageMenu", r), Qt::LeftButton);
+    hover(menudriver::title(f, menudriver::kFile));
+    for (int r = 0; r < 5; ++r) {
+        if (menudriver::rowCaption(f, r)->text() != caption) continue;
+        ImageControl* row = menudriver::row(f, r);
+        hover(row, QPoint(4, row->height() / 2));
+        QTest::mouseClick(row, Qt::LeftButton);
         return true;
     }
     return false;

@@ -20,6 +20,7 @@
 #include "support/file_faults.h"
 #include "support/pipe_watchdog.h"
 #include "windows/find_control.h"
+#include "windows/menu_driver.h"
 #include "windows/reader_fixture.h"
 
 #include <QCursor>
@@ -64,11 +65,12 @@ void hover(QWidget* w, QPoint at = {}) {
 
 // Opens the File menu and clicks the row with the caption.
 bool clickFileRow(Form1* f, const QString& caption) {
-    hover(f->LabelMenu[0]);
-    for (int r = 0; r < f->openMenuRows(); ++r) {
-        if (f->Label7[r]->text() != caption) continue;
-        hover(f->ImageMenu[r], QPoint(4, f->ImageMenu[r]->height() / 2));
-        QTest::mouseClick(f->ImageMenu[r], Qt::LeftButton);
+    hover(menudriver::title(f, menudriver::kFile));
+    for (int r = 0; r < 5; ++r) {
+        if (menudriver::rowCaption(f, r)->text() != caption) continue;
+        ImageControl* row = menudriver::row(f, r);
+        hover(row, QPoint(4, row->height() / 2));
+        QTest::mouseClick(row, Qt::LeftButton);
         return true;
     }
     return false;
@@ -76,10 +78,11 @@ bool clickFileRow(Form1* f, const QString& caption) {
 
 // Chooses text size k (0 Small, 1 Medium, 2 Large) from the View menu's panel.
 void chooseSize(Form1* f, int k) {
-    hover(f->LabelMenu[kView]);
-    hover(f->ImageMenu[0], QPoint(4, f->ImageMenu[0]->height() / 2));
-    hover(f->Label8[k]);
-    QTest::mouseClick(f->Label8[k], Qt::LeftButton);
+    hover(menudriver::title(f, kView));
+    ImageControl* textSizeRow = menudriver::row(f, 0);
+    hover(textSizeRow, QPoint(4, textSizeRow->height() / 2));
+    hover(menudriver::sizeCaption(f, k));
+    QTest::mouseClick(menudriver::sizeCaption(f, k), Qt::LeftButton);
 }
 
 void typeInto(QWidget* w, const QString& text) {

@@ -19,13 +19,3 @@ template <typename T = QWidget> T* control(const QObject* window, const char* na
     const QByteArray full = QByteArray(name) + QByteArray::number(index);
     return control<T>(window, full.constData());
 }
-
-// A mouse move onto a point of a control. A move to where the cursor already is reports nothing, so
-// the cursor leaves the window first in that case.
-inline void hoverOver(QWidget* w, QPoint at) {
-    if (QCursor::pos() == w->mapToGlobal(at)) {
-        const QPoint outside = w->window()->geometry().bottomRight() + QPoint(20, 20);
-        QTest::mouseMove(w, w->mapFromGlobal(outside));
-    }
-    QTest::mouseMove(w, at);
-}

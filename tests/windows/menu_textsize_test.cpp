@@ -15,16 +15,17 @@
 #include "settings/window_settings.h"
 #include "shared/globals.h"
 #include "store/message_store.h"
+#include "windows/menu_driver.h"
 #include "windows/reader_fixture.h"
 
-#include <QCursor>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
 
-constexpr int kFile = 0, kView = 1, kDocuments = 2;
+using namespace menudriver;
 
 QString iniPath() {
     return appfolder::file(Moduleini::kIniFileName);
@@ -34,17 +35,6 @@ QString savedTextSize() {
                               QStringLiteral("<none>"));
 }
 
-// A mouse move onto a point of a control, routed by the window system to whatever lies there. A move
-// to where the cursor already is reports nothing, so the cursor leaves the window first in that case.
-void hover(QWidget* w, QPoint at = {}) {
-    if (at.isNull()) at = w->rect().center();
-    if (QCursor::pos() == w->mapToGlobal(at)) {
-        const QPoint outside = w->window()->geometry().bottomRight() + QPoint(20, 20);
-        QTest::mouseMove(w, w->mapFromGlobal(outside));
-    }
-    QTest::mouseMove(w, at);
-}
-
 // Closes the windows that menu commands leave open (About, the documents), so that the reader takes input
 // again and no window lies over it.
 void closeCommandWindows() {
@@ -52,40 +42,29 @@ void closeCommandWindows() {
     documents::CloseDocumentWindow();
 }
 
-void openMenu(Form1* f, int title) {
-    hover(f->LabelMenu[title]);
+PictureBox* page(Form1* f) {
+    return panel(f, QStringLiteral("PictureMessages"));
 }
 
-// Hovers a row of the open panel near its left end, over the icon.
-void hoverRow(Form1* f, int row) {
-    hover(f->ImageMenu[row], QPoint(4, f->ImageMenu[row]->height() / 2));
+// A drag down the page's first two rows: they are selected, their highlight and the three tools show.
+bool selectFirstRows(Form1* f) {
+    PictureBox* p = page(f);
+    const int lineHeight = twips::toPixelsY(f->pageState().lineHeight);
+    QTest::mousePress(p, Qt::LeftButton, Qt::NoModifier, QPoint(200, lineHeight / 2));
+    // A move with the button held (QTest's own move carries no buttons).
+    const QPointF to(300, lineHeight * 3 / 2);
+    QMouseEvent held(QEvent::MouseMove, to, p->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(p, &held);
+    QTest::mouseRelease(p, Qt::LeftButton, Qt::NoModifier, QPoint(300, lineHeight * 5 / 2));
+    for (const char* name : {"Shape1", "ImageCopy", "ImagePaste", "ImageHandout"})
+        if (!named(f, QString::fromLatin1(name))->isVisible()) return false;
+    return true;
 }
 
-void clickRow(Form1* f, int row) {
-    hoverRow(f, row);
-    QTest::mouseClick(f->ImageMenu[row], Qt::LeftButton);
-}
-
-void openTextSizePanel(Form1* f) {
-    openMenu(f, kView);
-    hoverRow(f, 0);
-}
-
-void chooseSize(Form1* f, int k) {
-    openTextSizePanel(f);
-    hover(f->Label8[k]);
-    QTest::mouseClick(f->Label8[k], Qt::LeftButton);
-}
-
+// Where the check mark stands beside size caption k: centred on the first caption's height.
 double markerTopFor(Form1* f, int k) {
-    return twips::top(f->Label8[k]) + twips::height(f->Label8[0]) / 2 - twips::height(f->Image3[0]) / 2;
-}
-
-QList<int> visibleHighlights(const ControlArray<ShapeControl>& shapes) {
-    QList<int> shown;
-    for (int i = shapes.lbound(); i <= shapes.ubound(); ++i)
-        if (!shapes[i]->isHidden()) shown.append(i);
-    return shown;
+    return twips::top(sizeCaption(f, k)) + twips::height(sizeCaption(f, 0)) / 2 -
+           twips::height(named(f, QStringLiteral("Image30"))) / 2;
 }
 
 // The window as it shows on screen, and a point of one of its controls in it.
@@ -116,10 +95,20 @@ bool holdsColour(const QImage& image, QRect area, QColor colour) {
     return false;
 }
 
+// The open menu as shown: which title it hangs from (-1 for none). The panel hangs from its title's
+// left end, just under it.
+int openTitle(Form1* f) {
+    if (!menuShown(f)) return -1;
+    QWidget* p = named(f, QStringLiteral("Picture4"));
+    for (int t = 0; t <= 2; ++t)
+        if (twips::left(p) == twips::left(title(f, t))) return t;
+    return -2;
+}
+
 struct MenuLook {
     int title;
     QStringList captions;
-    QList<ImageControl * Form1::*> icons;
+    QStringList icons; // the hidden controls whose pictures the rows show
     double itemWidth;
     double captionWidth;
     QList<int> separatorRows;
@@ -130,20 +119,19 @@ const QList<MenuLook>& menus() {
         {kFile,
          {"Copy Text to Clipboard", "Save Messages to HTML File", "Save Messages to Text File", "Notes",
           "About"},
-         {&Form1::ImageMCopy, &Form1::ImageMenuSaveHTML, &Form1::ImageMenuSaveText, &Form1::ImageNotes,
-          &Form1::ImageHelp},
+         {"ImageMCopy", "ImageMenuSaveHTML", "ImageMenuSaveText", "ImageNotes", "ImageHelp"},
          3200,
          3200,
          {3, 4}},
         {kView,
          {"Text Size", "Hide/Show Picture", "Holy Rosary", "Search Logs"},
-         {&Form1::ImageTextSize, &Form1::ImageHide, &Form1::ImageCross, &Form1::ImageShow},
+         {"ImageTextSize", "ImageHide", "ImageCross", "ImageShow"},
          2500,
          2000,
          {3}},
         {kDocuments,
          {"Overview of Kestrava", "Other Languages Messages"},
-         {&Form1::ImageHtml, &Form1::ImageHtml},
+         {"ImageHtml", "ImageHtml"},
          3200,
          3200,
          {}},
@@ -181,43 +169,50 @@ void MenuTextSizeTest::cleanup() {
 void MenuTextSizeTest::eachTitleFillsThePanelWithItsOwnRows() {
     ReaderFixture reader;
     Form1* f = reader.form();
+    PictureBox* menuPanel = panel(f, QStringLiteral("Picture4"));
+    PictureBox* shadow = panel(f, QStringLiteral("Picture6"));
+    ImageControl* arrow = f->findChild<ImageControl*>(QStringLiteral("ImageMenuArrow0"));
+    QVERIFY(menuPanel && shadow && arrow);
     // Every menu after every other: nothing of the previous menu may stay in view.
-    for (int title : {kFile, kDocuments, kView, kFile, kView, kDocuments, kFile}) {
-        const MenuLook& m = menus()[title];
-        openMenu(f, title);
-        QCOMPARE(f->openMenu, title);
-        QVERIFY(!f->Picture4->isHidden());
+    for (int t : {kFile, kDocuments, kView, kFile, kView, kDocuments, kFile}) {
+        const MenuLook& m = menus()[t];
+        openMenu(f, t);
+        QVERIFY(menuShown(f));
+        QCOMPARE(openTitle(f), t);
         const int rows = m.captions.size();
 
-        AutoLabel* t = f->LabelMenu[title];
+        QWidget* tl = title(f, t);
         const double panelHeight = 30 + 330 * (rows - 1) + 330 + 50;
-        QCOMPARE(twips::left(f->Picture4), twips::left(t));
-        QCOMPARE(twips::top(f->Picture4), twips::top(t) + twips::height(t) - 10);
-        QCOMPARE(twips::width(f->Picture4), 40 + m.itemWidth);
-        QCOMPARE(twips::height(f->Picture4), panelHeight);
-        QCOMPARE(twips::left(f->Picture6), twips::left(f->Picture4) + 30);
-        QCOMPARE(twips::top(f->Picture6), twips::top(f->Picture4) + 30);
-        QCOMPARE(f->Picture6->size(), f->Picture4->size());
-        QVERIFY(!f->Picture6->isHidden());
+        QCOMPARE(twips::left(menuPanel), twips::left(tl));
+        QCOMPARE(twips::top(menuPanel), twips::top(tl) + twips::height(tl) - 10);
+        QCOMPARE(twips::width(menuPanel), 40 + m.itemWidth);
+        QCOMPARE(twips::height(menuPanel), panelHeight);
+        QCOMPARE(twips::left(shadow), twips::left(menuPanel) + 30);
+        QCOMPARE(twips::top(shadow), twips::top(menuPanel) + 30);
+        QCOMPARE(shadow->size(), menuPanel->size());
+        QVERIFY(shadow->isVisible());
 
         for (int r = 0; r < rows; ++r) {
-            QCOMPARE(f->Label7[r]->text(), m.captions[r]);
-            QCOMPARE(f->Image2[r]->picture(), (f->*m.icons[r])->picture());
-            QVERIFY(!f->Image2[r]->isHidden());
+            QCOMPARE(rowCaption(f, r)->text(), m.captions[r]);
+            auto* icon = f->findChild<ImageControl*>(QStringLiteral("Image2%1").arg(r));
+            auto* source = f->findChild<ImageControl*>(m.icons[r]);
+            QVERIFY(icon && source);
+            QCOMPARE(icon->picture(), source->picture());
+            QVERIFY(icon->isVisible());
             // The icon is centred on its caption.
-            QVERIFY(qAbs(twips::top(f->Image2[r]) + twips::height(f->Image2[r]) / 2 -
-                         (twips::top(f->Label7[r]) + twips::height(f->Label7[r]) / 2)) < 1);
+            QVERIFY(qAbs(twips::top(icon) + twips::height(icon) / 2 -
+                         (twips::top(rowCaption(f, r)) + twips::height(rowCaption(f, r)) / 2)) < 1);
         }
-        if (rows < 5) QVERIFY(f->Image2[rows]->isHidden());
+        if (rows < 5) QVERIFY(named(f, QStringLiteral("Image2%1").arg(rows))->isHidden());
         for (int r = 0; r < 5; ++r) {
-            QCOMPARE(twips::width(f->ShapeMenu[r]), m.itemWidth);
-            QCOMPARE(twips::width(f->ImageMenu[r]), m.itemWidth);
-            QCOMPARE(twips::width(f->Label7[r]), m.captionWidth);
+            QCOMPARE(twips::width(rowHighlight(f, r)), m.itemWidth);
+            QCOMPARE(twips::width(row(f, r)), m.itemWidth);
+            QCOMPARE(twips::width(rowCaption(f, r)), m.captionWidth);
         }
         for (int line = 0; line <= 1; ++line) {
-            ShapeControl* sep = f->LineMenu[line];
+            QWidget* sep = named(f, QStringLiteral("LineMenu%1").arg(line));
             if (line < m.separatorRows.size()) {
-                QVERIFY2(!sep->isHidden(), qPrintable(QStringLiteral("separator %1").arg(line)));
+                QVERIFY2(sep->isVisible(), qPrintable(QStringLiteral("separator %1").arg(line)));
                 QCOMPARE(twips::top(sep), 30 + 330.0 * m.separatorRows[line]);
                 QCOMPARE(twips::left(sep), 400.0);
                 QCOMPARE(twips::left(sep) + twips::width(sep), m.itemWidth - 50);
@@ -225,37 +220,38 @@ void MenuTextSizeTest::eachTitleFillsThePanelWithItsOwnRows() {
                 QVERIFY(sep->isHidden());
             }
         }
-        QCOMPARE(f->ImageMenuArrow[0]->isHidden(), title != kView);
-        if (title == kView) QCOMPARE(twips::left(f->ImageMenuArrow[0]), m.itemWidth - 200);
+        QCOMPARE(arrow->isVisible(), t == kView);
+        if (t == kView) QCOMPARE(twips::left(arrow), m.itemWidth - 200);
 
         // On screen: the panel lies over its shadow, the shadow shows to the right of it, and the foot
         // under the last row is empty white.
-        const QRect panel = f->Picture4->geometry();
-        QVERIFY(f->Picture4->isAncestorOf(f->childAt(panel.bottomRight() - QPoint(2, 2))));
-        QCOMPARE(f->childAt(QPoint(panel.right() + 1, panel.center().y())), f->Picture6);
+        const QRect area = menuPanel->geometry();
+        QVERIFY(menuPanel->isAncestorOf(f->childAt(area.bottomRight() - QPoint(2, 2))));
+        QCOMPARE(f->childAt(QPoint(area.right() + 1, area.center().y())), shadow);
         const QImage shot = screenOf(f);
-        QCOMPARE(shot.pixelColor(panel.right() + 1, panel.center().y()), QColor(0x94, 0xA4, 0xBE));
-        const QRect foot(panel.topLeft() +
+        QCOMPARE(shot.pixelColor(area.right() + 1, area.center().y()), QColor(0x94, 0xA4, 0xBE));
+        const QRect foot(area.topLeft() +
                              QPoint(twips::toPixelsX(400), twips::toPixelsY(30 + 330 * rows) + 1),
-                         panel.bottomRight() - QPoint(2, 1));
+                         area.bottomRight() - QPoint(2, 1));
         QVERIFY(!foot.isEmpty());
         QVERIFY2(!holdsColour(shot, foot, QColor(0, 0, 0x80)), "a caption shows under the last row");
         for (int y = foot.top(); y <= foot.bottom(); ++y)
             QCOMPARE(shot.pixelColor(foot.center().x(), y), QColor(Qt::white));
         // The icon strip shows the field colour, inside the panel's border.
-        QCOMPARE(shot.pixelColor(panel.left() + 3, panel.bottom() - 3), globals::fieldColour);
-        QCOMPARE(shot.pixelColor(panel.left(), panel.bottom() - 3), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(area.left() + 3, area.bottom() - 3), globals::fieldColour);
+        QCOMPARE(shot.pixelColor(area.left(), area.bottom() - 3), QColor(Qt::black));
     }
 }
 
 void MenuTextSizeTest::theOpenTitleLooksOpenAndTheOthersPlain() {
     ReaderFixture reader;
     Form1* f = reader.form();
+    PictureBox* bar = panel(f, QStringLiteral("PictureMenu"));
     for (int open : {kView, kDocuments}) {
         openMenu(f, open);
         const QImage shot = screenOf(f);
         for (int i = 0; i <= 2; ++i) {
-            AutoLabel* t = f->LabelMenu[i];
+            QWidget* t = title(f, i);
             const QRect r(inWindow(f, t, {0, 0}), t->size());
             // The caption's leading blank leaves background at the title's left end.
             const QPoint blank = r.topLeft() + QPoint(2, r.height() / 2);
@@ -264,20 +260,22 @@ void MenuTextSizeTest::theOpenTitleLooksOpenAndTheOthersPlain() {
                 QCOMPARE(shot.pixelColor(r.topLeft() + QPoint(0, r.height() / 2)), QColor(Qt::black));
                 QVERIFY(near(darkest(shot, r.adjusted(1, 1, -1, -1)), QColor(0, 0, 0x40)));
             } else {
-                QCOMPARE(shot.pixelColor(blank), f->PictureMenu->image().pixelColor(
-                                                     t->mapTo(f->PictureMenu, QPoint(2, r.height() / 2))));
+                QCOMPARE(shot.pixelColor(blank),
+                         bar->image().pixelColor(t->mapTo(bar, QPoint(2, r.height() / 2))));
                 // (The open panel may cover a title's last pixel row.)
                 QVERIFY(near(darkest(shot, r.adjusted(0, 0, 0, -2)), QColor(0x51, 0x51, 0x7D)));
             }
         }
     }
-    // Moving back onto the open title changes nothing, moving within it neither.
+    // Moving back onto the open title changes nothing, moving within it neither: the menu stays, and the
+    // row lit before is lit no more.
     hoverRow(f, 1);
+    QCOMPARE(litRow(f), 1);
     openMenu(f, kDocuments);
-    hover(f->LabelMenu[kDocuments], QPoint(3, 3));
-    QCOMPARE(f->openMenu, kDocuments);
-    QVERIFY(!f->Picture4->isHidden());
-    QVERIFY(f->ShapeMenu[1]->isHidden());
+    hover(title(f, kDocuments), QPoint(3, 3));
+    QCOMPARE(openTitle(f), kDocuments);
+    QCOMPARE(rowCaption(f, 0)->text(), QStringLiteral("Overview of Kestrava"));
+    QCOMPARE(litRow(f), -1);
 }
 
 void MenuTextSizeTest::movingOverTheBackgroundOrTheTitlePictureClosesTheMenus_data() {
@@ -296,30 +294,30 @@ void MenuTextSizeTest::movingOverTheBackgroundOrTheTitlePictureClosesTheMenus() 
     ReaderFixture reader;
     Form1* f = reader.form();
     openTextSizePanel(f);
-    QVERIFY(!f->Picture5->isHidden());
+    QVERIFY(sizesShown(f));
 
-    QWidget* w = f->findChild<QWidget*>(target);
+    QWidget* w = named(f, target);
     QVERIFY(w);
     QPoint at = w->rect().center();
-    if (w == f->Surface)
-        at = QPoint(2, f->PictureMessages->geometry().center().y()); // the frame left of the page
-    else if (w == f->PictureTitle || w == f->LabelTitle)
+    if (target == QLatin1String("Form1Surface"))
+        at = QPoint(2, page(f)->geometry().center().y()); // the frame left of the page
+    else if (target == QLatin1String("PictureTitle") || target == QLatin1String("LabelTitle"))
         at = QPoint(w->width() - 3, w->height() / 2); // right of the open panels
-    else if (w == f->PictureMenu)
-        at = QPoint(f->PictureMenu->width() - 20, 3);
-    else if (w == f->Picture4)
+    else if (target == QLatin1String("PictureMenu"))
+        at = QPoint(w->width() - 20, 3);
+    else if (target == QLatin1String("Picture4"))
         at = QPoint(w->width() / 2, 1);       // above the first row
     QCOMPARE(f->childAt(w->mapTo(f, at)), w); // the point really is on that control
     hover(w, at);
 
-    QCOMPARE(f->Picture4->isHidden(), closes);
-    QCOMPARE(f->Picture6->isHidden(), closes);
-    QCOMPARE(f->openMenu, closes ? 999 : kView);
+    QCOMPARE(menuShown(f), !closes);
+    QCOMPARE(named(f, QStringLiteral("Picture6"))->isVisible(), !closes);
+    QCOMPARE(openTitle(f), closes ? -1 : kView);
     if (closes) {
-        QVERIFY(f->Picture5->isHidden());
-        QVERIFY(f->Picture7->isHidden());
+        QVERIFY(!sizesShown(f));
+        QVERIFY(!named(f, QStringLiteral("Picture7"))->isVisible());
         const QImage shot = screenOf(f);
-        AutoLabel* t = f->LabelMenu[kView];
+        QWidget* t = title(f, kView);
         QVERIFY(near(darkest(shot, QRect(inWindow(f, t, {0, 0}), t->size())), QColor(0x51, 0x51, 0x7D)));
     }
 }
@@ -330,67 +328,76 @@ void MenuTextSizeTest::theHighlightFollowsTheMouseOverTheMenusOwnRowsOnly() {
     openMenu(f, kFile);
     for (int r : {0, 3, 4, 1}) {
         hoverRow(f, r);
-        QCOMPARE(visibleHighlights(f->ShapeMenu), QList<int>{r});
+        QCOMPARE(litRow(f), r);
         // The highlight shows under the icon and the caption, across the row.
         const QImage shot = screenOf(f);
-        const QPoint right = inWindow(f, f->ImageMenu[r], QPoint(f->ImageMenu[r]->width() - 4, 3));
+        const QPoint right = inWindow(f, row(f, r), QPoint(row(f, r)->width() - 4, 3));
         QCOMPARE(shot.pixelColor(right), QColor(0xC1, 0xD2, 0xEE));
-        QVERIFY(holdsColour(shot, QRect(inWindow(f, f->Label7[r], {0, 0}), f->Label7[r]->size()),
+        QVERIFY(holdsColour(shot, QRect(inWindow(f, rowCaption(f, r), {0, 0}), rowCaption(f, r)->size()),
                             QColor(0, 0, 0x80)));
     }
 
-    // Documents has two rows; the next row's top edge shows in the panel's foot but takes no part.
+    // Documents has two rows; the next row's top edge shows in the panel's foot but takes no part: a click
+    // there runs nothing, not even the taking away of the selection.
+    QVERIFY(selectFirstRows(f));
     openMenu(f, kDocuments);
-    QVERIFY(visibleHighlights(f->ShapeMenu).isEmpty());
-    ImageControl* beyond = f->ImageMenu[2];
+    QCOMPARE(litRow(f), -1);
+    ImageControl* beyond = row(f, 2);
     const QPoint sliver(10, 1);
     QCOMPARE(f->childAt(beyond->mapTo(f, sliver)), beyond);
-    f->Shape1->show();
     hover(beyond, sliver);
-    QVERIFY(visibleHighlights(f->ShapeMenu).isEmpty());
+    QCOMPARE(litRow(f), -1);
     QTest::mouseClick(beyond, Qt::LeftButton, {}, sliver);
-    QVERIFY(!f->Shape1->isHidden());
-    QVERIFY(!f->Picture4->isHidden());
+    QVERIFY(named(f, QStringLiteral("Shape1"))->isVisible());
+    QVERIFY(menuShown(f));
 }
 
 void MenuTextSizeTest::theTextSizePanelOpensBesideTheViewMenusFirstRow() {
     ReaderFixture reader;
     Form1* f = reader.form();
+    PictureBox* menuPanel = panel(f, QStringLiteral("Picture4"));
+    PictureBox* sizes = panel(f, QStringLiteral("Picture5"));
+    PictureBox* shadow = panel(f, QStringLiteral("Picture7"));
     openMenu(f, kView);
     hoverRow(f, 1);
-    QVERIFY(f->Picture5->isHidden());
+    QVERIFY(!sizesShown(f));
     hoverRow(f, 0);
-    QVERIFY(!f->Picture5->isHidden());
-    QVERIFY(!f->Picture7->isHidden());
-    QCOMPARE(twips::left(f->Picture5), twips::left(f->Picture4) + twips::width(f->Picture4));
-    QCOMPARE(twips::top(f->Picture5), twips::top(f->Picture4) + 30);
-    QCOMPARE(twips::left(f->Picture7), twips::left(f->Picture5) + 30);
-    QCOMPARE(twips::top(f->Picture7), twips::top(f->Picture5) + 50);
-    QCOMPARE(f->Picture7->size(), f->Picture5->size());
-    QVERIFY(visibleHighlights(f->ShapeMenu1).isEmpty());
-    QCOMPARE(f->childAt(f->Picture5->geometry().bottomRight() - QPoint(2, 2)), f->Picture5);
+    QVERIFY(sizesShown(f));
+    QVERIFY(shadow->isVisible());
+    QCOMPARE(twips::left(sizes), twips::left(menuPanel) + twips::width(menuPanel));
+    QCOMPARE(twips::top(sizes), twips::top(menuPanel) + 30);
+    QCOMPARE(twips::left(shadow), twips::left(sizes) + 30);
+    QCOMPARE(twips::top(shadow), twips::top(sizes) + 50);
+    QCOMPARE(shadow->size(), sizes->size());
+    QCOMPARE(litSize(f), -1);
+    QCOMPARE(f->childAt(sizes->geometry().bottomRight() - QPoint(2, 2)), sizes);
+    // Its icon strip shows the field colour, inside the panel's border.
+    const QImage shot = screenOf(f);
+    const QRect area = sizes->geometry();
+    QCOMPARE(shot.pixelColor(area.left() + 3, area.bottom() - 3), globals::fieldColour);
+    QCOMPARE(shot.pixelColor(area.left(), area.bottom() - 3), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(area.right() + 1, area.bottom()), QColor(0x94, 0xA4, 0xBE));
 
     for (int k : {1, 2, 0}) {
-        hover(f->Label8[k]);
-        QCOMPARE(visibleHighlights(f->ShapeMenu1), QList<int>{k});
+        hover(sizeCaption(f, k));
+        QCOMPARE(litSize(f), k);
     }
     // Another row closes the panel, row 0 brings it back with no highlight.
     hoverRow(f, 2);
-    QVERIFY(f->Picture5->isHidden());
-    QVERIFY(f->Picture7->isHidden());
+    QVERIFY(!sizesShown(f));
+    QVERIFY(!shadow->isVisible());
     hoverRow(f, 0);
-    QVERIFY(!f->Picture5->isHidden());
-    QVERIFY(visibleHighlights(f->ShapeMenu1).isEmpty());
+    QVERIFY(sizesShown(f));
+    QCOMPARE(litSize(f), -1);
     // Opening the menu again hides the panel.
     openMenu(f, kFile);
-    QVERIFY(f->Picture5->isHidden());
+    QVERIFY(!sizesShown(f));
 }
 
 void MenuTextSizeTest::aSizeAppliesAtOnceAndIsRememberedForTheNextStart() {
     ReaderFixture reader;
     Form1* f = reader.form();
     f->ShowLineAtTop(300);
-    f->DrawPage();
     struct Step {
         int label;
         int points;
@@ -398,26 +405,42 @@ void MenuTextSizeTest::aSizeAppliesAtOnceAndIsRememberedForTheNextStart() {
     int lastLineHeight = f->pageState().lineHeight;
     int lastLinesPerPage = f->pageState().linesPerPage;
     int lastPoints = 12;
+    QCOMPARE(checkedSize(f), 0);
     for (Step s : {Step{2, 14}, Step{1, 13}, Step{0, 12}, Step{2, 14}}) {
         chooseSize(f, s.label);
         QCOMPARE(f->pageState().fontSize, s.points);
-        QCOMPARE(f->PictureMessages->fontSize(), double(s.points));
+        QCOMPARE(page(f)->fontSize(), double(s.points));
         QCOMPARE(f->pageState().topLine, 300);
         // Larger text: taller lines, fewer of them on the page; and the other way round.
         QVERIFY(f->pageState().lineHeight != lastLineHeight);
         QCOMPARE(f->pageState().lineHeight > lastLineHeight, s.points > lastPoints);
         QCOMPARE(f->pageState().linesPerPage<lastLinesPerPage, s.points> lastPoints);
-        QCOMPARE(twips::top(f->PictureScroll[2]),
+        QCOMPARE(twips::top(named(f, QStringLiteral("PictureScroll2"))),
                  f->pageState().trackTop + (double(f->pageState().trackLength) / f->pageState().pageCount) *
                                                (300.0 / f->pageState().linesPerPage));
-        QCOMPARE(QList<bool>({f->mSmallChecked, f->mMediumChecked, f->mLargeChecked}),
-                 QList<bool>({s.label == 0, s.label == 1, s.label == 2}));
-        QCOMPARE(twips::top(f->Image3[0]), markerTopFor(f, s.label));
-        QCOMPARE(savedTextSize(), f->Label8[s.label]->text());
+        QCOMPARE(checkedSize(f), s.label);
+        QCOMPARE(twips::top(named(f, QStringLiteral("Image30"))), markerTopFor(f, s.label));
+        QCOMPARE(savedTextSize(), sizeCaption(f, s.label)->text());
         // The size panel closes and the titles look plain; the menu itself stays until the mouse leaves.
-        QVERIFY(f->Picture5->isHidden());
-        QVERIFY(f->Picture7->isHidden());
-        QVERIFY(!f->Picture4->isHidden());
+        QVERIFY(!sizesShown(f));
+        QVERIFY(!named(f, QStringLiteral("Picture7"))->isVisible());
+        QVERIFY(menuShown(f));
+        const QImage shot = screenOf(f);
+        QWidget* t = title(f, kView);
+        QVERIFY(near(darkest(shot, QRect(inWindow(f, t, {0, 0}), t->size()).adjusted(0, 0, 0, -2)),
+                     QColor(0x51, 0x51, 0x7D)));
+        // Opened again, the panel shows the check mark beside the chosen size and beside no other.
+        openTextSizePanel(f);
+        const QImage again = screenOf(f);
+        QWidget* mark = named(f, QStringLiteral("Image30"));
+        const QRect markArea(inWindow(f, mark, {0, 0}), mark->size());
+        for (int k = 0; k <= 2; ++k) {
+            QLabel* caption = sizeCaption(f, k);
+            const int middle = inWindow(f, caption, {0, caption->height() / 2}).y();
+            const QRect beside = markArea.translated(0, middle - markArea.center().y());
+            QCOMPARE(darkest(again, beside).lightness() < 150, k == s.label);
+        }
+        hover(named(f, QStringLiteral("PictureTitle")), QPoint(4, 4));
         lastLineHeight = f->pageState().lineHeight;
         lastLinesPerPage = f->pageState().linesPerPage;
         lastPoints = s.points;
@@ -427,8 +450,8 @@ void MenuTextSizeTest::aSizeAppliesAtOnceAndIsRememberedForTheNextStart() {
     f = reader.form();
     QCOMPARE(f->pageState().fontSize, 14);
     QCOMPARE(f->pageState().lineHeight, lastLineHeight);
-    QVERIFY(f->mLargeChecked && !f->mSmallChecked);
-    QCOMPARE(twips::top(f->Image3[0]), markerTopFor(f, 2));
+    QCOMPARE(checkedSize(f), 2);
+    QCOMPARE(twips::top(named(f, QStringLiteral("Image30"))), markerTopFor(f, 2));
 }
 
 void MenuTextSizeTest::choosingTheActiveSizeWritesAgainAndRedraws() {
@@ -440,11 +463,14 @@ void MenuTextSizeTest::choosingTheActiveSizeWritesAgainAndRedraws() {
 
     QVERIFY(Moduleini::WriteIni(iniPath(), QStringLiteral("Settings"), QStringLiteral("TxtSze"),
                                 QStringLiteral("x")));
-    const QImage drawn = f->PictureMessages->image();
-    f->PictureMessages->Line(0, 0, 3000, 3000, Qt::red, PictureBox::LineKind::FilledBox);
+    hover(named(f, QStringLiteral("PictureTitle")), QPoint(4, 4));
+    // The page is drawn again: the same page, and a selection on it is gone as after any redraw.
+    QVERIFY(selectFirstRows(f));
+    const QImage drawn = page(f)->image();
     chooseSize(f, 0);
     QCOMPARE(savedTextSize(), QStringLiteral("Small"));
-    QCOMPARE(f->PictureMessages->image(), drawn);
+    QVERIFY(!named(f, QStringLiteral("Shape1"))->isVisible());
+    QCOMPARE(page(f)->image(), drawn);
 }
 
 void MenuTextSizeTest::theSavedSizeCountsOnlyWhenItMatchesExactly_data() {
@@ -466,12 +492,11 @@ void MenuTextSizeTest::theSavedSizeCountsOnlyWhenItMatchesExactly() {
     reader.restart();
     Form1* f = reader.form();
     QCOMPARE(f->pageState().fontSize, points);
-    QCOMPARE(f->PictureMessages->fontSize(), double(points));
-    QCOMPARE(twips::top(f->Image3[0]), markerTopFor(f, row));
-    QCOMPARE(QList<bool>({f->mSmallChecked, f->mMediumChecked, f->mLargeChecked}),
-             QList<bool>({row == 0, row == 1, row == 2}));
+    QCOMPARE(page(f)->fontSize(), double(points));
+    QCOMPARE(twips::top(named(f, QStringLiteral("Image30"))), markerTopFor(f, row));
+    QCOMPARE(checkedSize(f), row);
     // The first page is drawn in any case.
-    QVERIFY(holdsColour(f->PictureMessages->image(), QRect(0, 0, 300, 200), QColor(0, 0, 0x40)));
+    QVERIFY(holdsColour(page(f)->image(), QRect(0, 0, 300, 200), QColor(0, 0, 0x40)));
 }
 
 void MenuTextSizeTest::rowsRunTheirCommands() {
@@ -479,14 +504,12 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
         int title;
         int row;
         bool closes;
-        bool keepsSelection;
     };
     // Copy, Notes and Hide/Show have their own tests here; the windows that the other rows open have theirs
     // elsewhere, and are closed again after each click.
     const Case cases[] = {
-        {kFile, 1, true, false},      {kFile, 2, true, false},      {kFile, 4, true, false},
-        {kView, 0, false, false},     {kView, 2, true, false},      {kView, 3, true, false},
-        {kDocuments, 0, true, false}, {kDocuments, 1, true, false},
+        {kFile, 1, true}, {kFile, 2, true}, {kFile, 4, true},      {kView, 0, false},
+        {kView, 2, true}, {kView, 3, true}, {kDocuments, 0, true}, {kDocuments, 1, true},
     };
     ScriptedDialogs dialogs;
     ScriptedModals modals([](QDialog*) {});
@@ -498,24 +521,22 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
     for (const Case& c : cases) {
         const QString what = QStringLiteral("%1 row %2").arg(c.title).arg(c.row);
         closeCommandWindows();
-        f->Shape1->show();
-        f->ImageCopy->show();
-        f->ImagePaste->show();
-        f->ImageHandout->show();
+        QVERIFY2(selectFirstRows(f), qPrintable(what));
         openMenu(f, c.title);
-        const QImage page = f->PictureMessages->image();
+        const QImage shown = page(f)->image();
         // Search Logs with no saved log says so.
         if (c.title == kView && c.row == 3) dialogs.expectMessage(dialogs::Answer::Ok);
         clickRow(f, c.row);
-        QVERIFY2(f->Shape1->isHidden() != c.keepsSelection, qPrintable(what));
-        QVERIFY2(f->ImageCopy->isHidden() && f->ImagePaste->isHidden() && f->ImageHandout->isHidden(),
-                 qPrintable(what));
-        QVERIFY2(f->Picture4->isHidden() == c.closes, qPrintable(what));
-        QVERIFY2(f->Picture5->isHidden() == c.closes, qPrintable(what));
-        QCOMPARE(f->openMenu, c.closes ? 999 : c.title);
-        QVERIFY2(f->PictureMessages->image() == page, qPrintable(what));
+        // Every row but Copy takes the selection away, with its tools.
+        for (const char* name : {"Shape1", "ImageCopy", "ImagePaste", "ImageHandout"})
+            QVERIFY2(!named(f, QString::fromLatin1(name))->isVisible(),
+                     qPrintable(what + QLatin1Char(' ') + QLatin1String(name)));
+        QVERIFY2(menuShown(f) != c.closes, qPrintable(what));
+        QVERIFY2(sizesShown(f) != c.closes, qPrintable(what));
+        QCOMPARE(openTitle(f), c.closes ? -1 : c.title);
+        QVERIFY2(page(f)->image() == shown, qPrintable(what));
         QCOMPARE(f->pageState().fontSize, 12);
-        hover(f->PictureTitle, QPoint(4, 4));
+        hover(named(f, QStringLiteral("PictureTitle")), QPoint(4, 4));
     }
     closeCommandWindows();
     QCOMPARE(modals.shown, QStringList{QStringLiteral("The Holy Rosary")});
@@ -530,13 +551,11 @@ void MenuTextSizeTest::copyKeepsTheSelectionAndCopiesIt() {
     ReaderFixture reader;
     Form1* f = reader.form();
     clipboard::clear();
-    // The page's first row, highlighted as a selection leaves it.
-    twips::setGeometry(f->Shape1, 100, 0, f->pageState().rightLimit - 100, f->pageState().lineHeight);
-    f->Shape1->show();
+    QVERIFY(selectFirstRows(f));
     openMenu(f, kFile);
     clickRow(f, 0);
-    QVERIFY(!f->Shape1->isHidden());
-    QVERIFY(f->Picture4->isHidden());
+    QVERIFY(named(f, QStringLiteral("Shape1"))->isVisible());
+    QVERIFY(!menuShown(f));
     QVERIFY(!vbmath::trimSpaces(messageStore().line(f->pageState().topLine)).isEmpty());
     QVERIFY(clipboard::text().contains(vbmath::trimSpaces(messageStore().line(f->pageState().topLine))));
     QCOMPARE(dialogs.unexpected, 0);
@@ -548,7 +567,7 @@ void MenuTextSizeTest::notesOpensTheNotesWindow() {
     QVERIFY(!notes::notesWindow());
     openMenu(f, kFile);
     clickRow(f, 3);
-    QVERIFY(f->Picture4->isHidden());
+    QVERIFY(!menuShown(f));
     QVERIFY(notes::notesWindow());
     QVERIFY(notes::notesWindow()->isVisible());
     QCOMPARE(notes::notesWindow()->windowTitle(), QStringLiteral("Notes"));
@@ -557,17 +576,17 @@ void MenuTextSizeTest::notesOpensTheNotesWindow() {
 void MenuTextSizeTest::hideShowPictureTwiceGivesThePageBack() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    const QImage first = f->PictureMessages->image();
-    QVERIFY(f->PictureMessages->hasPicture());
+    const QImage first = page(f)->image();
+    QVERIFY(page(f)->hasPicture());
     openMenu(f, kView);
     clickRow(f, 1);
-    QVERIFY(!f->PictureMessages->hasPicture());
-    QVERIFY(f->PictureMessages->image() != first);
+    QVERIFY(!page(f)->hasPicture());
+    QVERIFY(page(f)->image() != first);
     QCOMPARE(f->pageState().topLine, 1);
     openMenu(f, kView);
     clickRow(f, 1);
-    QVERIFY(f->PictureMessages->hasPicture());
-    QCOMPARE(f->PictureMessages->image(), first);
+    QVERIFY(page(f)->hasPicture());
+    QCOMPARE(page(f)->image(), first);
 }
 
 QTEST_MAIN(MenuTextSizeTest)

@@ -8,6 +8,7 @@
 #include "reader/reader_window.h"
 #include "store/message_store.h"
 #include "windows/find_control.h"
+#include "windows/menu_driver.h"
 #include "windows/reader_fixture.h"
 
 #include <QAccessible>
@@ -123,6 +124,7 @@ void PageKeysTest::ctrlWheelAndZoomKeysStepThroughTheSizes() {
     f->ShowLineAtTop(top);
     wheel(control<PictureBox>(f, "PictureMessages"), 120, Qt::ControlModifier);
     QCOMPARE(f->pageState().fontSize, 13);
+    QCOMPARE(menudriver::checkedSize(f), 1);
     QCOMPARE(f->pageState().topLine, top);
     QVERIFY(iniText(reader).contains(QStringLiteral("TxtSze=Medium")));
     key(f, Qt::Key_Plus, Qt::ControlModifier);
@@ -138,10 +140,9 @@ void PageKeysTest::ctrlWheelAndZoomKeysStepThroughTheSizes() {
     QVERIFY(iniText(reader).contains(QStringLiteral("TxtSze=Small")));
     QCOMPARE(f->pageState().topLine, top);
     // The check mark follows, as when the size is chosen on the panel.
-    QCOMPARE(twips::top(control<ImageControl>(f, "Image3", 0)),
-             twips::top(control<QLabel>(f, "Label8", 0)) +
-                 twips::height(control<QLabel>(f, "Label8", 0)) / 2 -
-                 twips::height(control<ImageControl>(f, "Image3", 0)) / 2);
+    QWidget* mark = menudriver::named(f, QStringLiteral("Image30"));
+    QLabel* small = menudriver::sizeCaption(f, 0);
+    QCOMPARE(twips::top(mark), twips::top(small) + twips::height(small) / 2 - twips::height(mark) / 2);
 }
 
 void PageKeysTest::ctrlCCopiesAndCtrlFGoesToTheSearchBox() {
@@ -178,7 +179,8 @@ void PageKeysTest::aScreenReaderReadsThePageAndTheMenus() {
     QCOMPARE(rows.last(), messageStore().line(5 + f->pageState().linesPerPage).trimmed());
     QVERIFY(!all.contains(QChar(0)));
 
-    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(control<PictureBox>(f, "PictureMenu"));
+    QAccessibleInterface* bar =
+        QAccessible::queryAccessibleInterface(menudriver::named(f, QStringLiteral("PictureMenu")));
     QVERIFY(bar);
     QCOMPARE(bar->role(), QAccessible::MenuBar);
     QCOMPARE(bar->childCount(), 3);
@@ -194,18 +196,19 @@ void PageKeysTest::aScreenReaderReadsThePageAndTheMenus() {
     QVERIFY(control<PictureBox>(f, "PictureMessages")->hasPicture());
     hide->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(!control<PictureBox>(f, "PictureMessages")->hasPicture()); // the row's command ran
-    QVERIFY(control<PictureBox>(f, "Picture4")->isHidden()); // and the menu closed, as after a click
+    QVERIFY(!menudriver::menuShown(f)); // and the menu closed, as after a click
 }
 
 void PageKeysTest::resizingClosesTheMenus() {
     ReaderFixture reader;
     Form1* f = reader.form();
-    QTest::mouseMove(control<AutoLabel>(f, "LabelMenu", 0), QPoint(5, 5));
-    QTRY_VERIFY(control<PictureBox>(f, "Picture4")->isVisible());
-    hoverOver(control<ImageControl>(f, "ImageMenu", 0), QPoint(4, 4)); // a row lit
+    menudriver::openMenu(f, menudriver::kView);
+    QTRY_VERIFY(menudriver::menuShown(f));
+    menudriver::hoverRow(f, 0); // the Text Size panel opens beside it
+    QVERIFY(menudriver::sizesShown(f));
     f->resize(f->width() + 40, f->height() + 30);
-    QVERIFY(control<PictureBox>(f, "Picture4")->isHidden());
-    QVERIFY(control<PictureBox>(f, "Picture6")->isHidden());
+    for (const char* panel : {"Picture4", "Picture6", "Picture5", "Picture7"})
+        QVERIFY2(menudriver::named(f, QString::fromLatin1(panel))->isHidden(), panel);
 }
 
 // The page runs on under the scroll bar and the right-hand panel: what lies there must be on top.

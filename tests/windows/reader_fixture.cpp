@@ -1,5 +1,7 @@
 #include "windows/reader_fixture.h"
 
+#include "windows/menu_driver.h"
+
 #include "app/module1.h"
 #include "platform/auto_label.h"
 #include "platform/image_control.h"
@@ -47,8 +49,9 @@ void ReaderFixture::start() {
 }
 
 void ReaderFixture::chooseMenuRow(int title, int row) {
-    hover(form_->LabelMenu[title], form_->LabelMenu[title]->rect().center());
-    ImageControl* item = form_->ImageMenu[row];
+    QWidget* caption = menudriver::title(form_.get(), title);
+    hover(caption, caption->rect().center());
+    ImageControl* item = menudriver::row(form_.get(), row);
     const QPoint onRow(4, item->height() / 2);
     hover(item, onRow);
     QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, onRow);

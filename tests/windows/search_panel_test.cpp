@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "reader/reader_window.h"
 #include "store/message_store.h"
+#include "windows/menu_driver.h"
 #include "windows/reader_fixture.h"
 
 #include <QApplication>

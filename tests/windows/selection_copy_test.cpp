@@ -9,6 +9,7 @@
 #include "shared/globals.h"
 #include "store/message_store.h"
 #include "windows/find_control.h"
+#include "windows/menu_driver.h"
 #include "windows/reader_fixture.h"
 
 #include <QFile>
@@ -220,14 +221,15 @@ void SelectionCopyTest::onlyTheLeftButtonAloneExtendsASelection() {
     QFETCH(int, heldOnMove);
     QFETCH(bool, extends);
     showFrom(f, 20);
-    // An open menu panel: any move over the page closes it.
-    hoverOver(control<AutoLabel>(f, "LabelMenu", 0), QPoint(5, 5));
-    QVERIFY(control<PictureBox>(f, "Picture4")->isVisible());
+    // An open menu (by its key: a press of an earlier row may still hold the mouse on the page): any move
+    // over the page closes it.
+    QTest::keyClick(f, Qt::Key_F10);
+    QVERIFY(menudriver::menuShown(f));
     press(f, at(f, 2, 900), Qt::MouseButton(pressButton));
     QCOMPARE(f->pageState().pPic4LineNoStartSelect, 22); // any button starts a selection
     QVERIFY(!control<ShapeControl>(f, "Shape1")->isHidden());
     moveHeld(f, at(f, 5, 900), Qt::MouseButtons(heldOnMove));
-    QVERIFY(control<PictureBox>(f, "Picture4")->isHidden());
+    QVERIFY(!menudriver::menuShown(f));
     if (extends) {
         QCOMPARE(control<ShapeControl>(f, "Shape1")->geometry().bottom() + 1, at(f, 5, 900).y());
         QVERIFY(toolsShown(f));
@@ -312,10 +314,10 @@ void SelectionCopyTest::aSidewaysDragCopiesTheCharactersUnderIt() {
     QFETCH(int, copiedTo);
     QFETCH(bool, leftwards);
     QFETCH(int, size);
-    // Ctrl+Plus on the page, once for each step up from Small.
-    for (int step = 0; step < size; ++step)
-        QTest::keyClick(control<PictureBox>(f, "PictureMessages"), Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(f->pageState().fontSize, QList<int>({12, 13, 14}).at(size));
+    if (size != 0) {
+        menudriver::chooseSize(f, size);
+        menudriver::hover(menudriver::named(f, QStringLiteral("PictureTitle")), QPoint(4, 4)); // menus closed
+    }
     // A line with a word of at least eight letters after its first word.
     const MessageStore& store = messageStore();
     const QRegularExpression longWord(QStringLiteral(" (\\w{8,})"));

@@ -2,13 +2,12 @@
 // Alt+V and Alt+D their menu; Left and Right go from menu to menu, Up and Down from row to row (into the
 // Text Size panel with Right or Enter on its row), Enter runs a row and Escape closes. The menus look as
 // they do under the mouse: the keys go through the mouse's own routines.
+#include "menu/menu_bar.h"
+#include "menu/text_size_panel.h"
 #include "platform/image_control.h"
-#include "platform/picture_box.h"
-#include "reader/reader_window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QShortcut>
 
 namespace {
@@ -23,18 +22,19 @@ bool inWindow(const QObject* watched, const QWidget* window) {
 
 } // namespace
 
-// Watches the whole application's keys for the reader: Alt pressed and released alone, and every key
+// Watches the whole application's keys for the menus: Alt pressed and released alone, and every key
 // while a menu is open, wherever the focus is in the window.
 class MenuKeys : public QObject {
 public:
-    explicit MenuKeys(Form1* form) : QObject(form), form_(form) { qApp->installEventFilter(this); }
+    explicit MenuKeys(MenuBar* bar) : QObject(bar), bar_(bar) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         const QEvent::Type type = e->type();
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
             return false;
-        if (!inWindow(watched, form_) || !form_->isEnabled()) return false;
+        QWidget* window = bar_->window_;
+        if (!inWindow(watched, window) || !window->isEnabled()) return false;
         auto* key = static_cast<QKeyEvent*>(e);
         // Another key with Alt (Alt+V, which a shortcut takes before it is pressed) is not Alt alone.
         if (type == QEvent::ShortcutOverride) {
@@ -47,28 +47,28 @@ protected:
                 altPending_ = !key->isAutoRepeat() && (key->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
             else
                 altPending_ = false;
-            if (form_->openMenu != 999 || !form_->Picture5->isHidden()) return form_->menuKeyPress(key);
+            if (bar_->anyOpen()) return bar_->menuKeyPress(key);
             return false;
         }
         if (key->key() == Qt::Key_Alt && altPending_) {
             altPending_ = false;
-            form_->ToggleMenuFromKeyboard();
+            bar_->ToggleMenuFromKeyboard();
             return true;
         }
         return false;
     }
 
 private:
-    Form1* form_;
+    MenuBar* bar_;
     bool altPending_ = false;
 };
 
-void Form1::createMenuKeys() {
+void MenuBar::createMenuKeys() {
     new MenuKeys(this);
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window_);
     connect(f10, &QShortcut::activated, this, [this] { ToggleMenuFromKeyboard(); });
     auto shortcut = [this](QKeySequence keys, int title) {
-        auto* s = new QShortcut(keys, this);
+        auto* s = new QShortcut(keys, window_);
         connect(s, &QShortcut::activated, this, [this, title] { OpenMenuFromKeyboard(title); });
     };
     shortcut(QKeySequence(Qt::ALT | Qt::Key_F), 0);
@@ -76,27 +76,31 @@ void Form1::createMenuKeys() {
     shortcut(QKeySequence(Qt::ALT | Qt::Key_D), 2);
 }
 
-void Form1::OpenMenuFromKeyboard(int title) {
+void MenuBar::OpenMenuFromKeyboard(int title) {
     CloseMenus();
     sizeRowFromKeys_ = -1;
     LabelMenu_MouseMove(title);
     menuFromKeys_ = true;
 }
 
-void Form1::ToggleMenuFromKeyboard() {
-    if (openMenu != 999)
+void MenuBar::ToggleMenuFromKeyboard() {
+    if (isOpen())
         CloseMenus();
     else
         OpenMenuFromKeyboard(0);
 }
 
-int Form1::litMenuRow() const {
+bool MenuBar::anyOpen() const {
+    return isOpen() || sizes_->isOpen();
+}
+
+int MenuBar::litMenuRow() const {
     for (int i = 0; i < openMenuRows(); ++i)
         if (!ShapeMenu[i]->isHidden()) return i;
     return -1;
 }
 
-bool Form1::menuKeyPress(QKeyEvent* e) {
+bool MenuBar::menuKeyPress(QKeyEvent* e) {
     // A menu the mouse opened takes the arrows and Escape; once an arrow moves in it, it is the
     // keyboard's. Other keys go on to the control that has the focus.
     const int k = e->key();
@@ -106,7 +110,8 @@ bool Form1::menuKeyPress(QKeyEvent* e) {
     menuFromKeys_ = true;
     const int rows = openMenuRows();
     const int lit = litMenuRow();
-    const bool inSizes = sizeRowFromKeys_ >= 0 && !Picture5->isHidden();
+    const bool sizesOpen = sizes_->isOpen();
+    const bool inSizes = sizeRowFromKeys_ >= 0 && sizesOpen;
     switch (e->key()) {
     case Qt::Key_Escape:
         CloseMenus();
@@ -114,16 +119,15 @@ bool Form1::menuKeyPress(QKeyEvent* e) {
     case Qt::Key_Left:
         if (inSizes) {
             sizeRowFromKeys_ = -1;
-            for (int i = 0; i <= 2; ++i)
-                ShapeMenu1[i]->hide();
-        } else if (openMenu != 999) {
+            sizes_->unlightRows();
+        } else if (isOpen()) {
             OpenMenuFromKeyboard((openMenu + kTitles - 1) % kTitles);
         }
         return true;
     case Qt::Key_Right:
-        if (!inSizes && lit >= 0 && !Picture5->isHidden()) {
+        if (!inSizes && lit >= 0 && sizesOpen) {
             enterSizePanel();
-        } else if (!inSizes && openMenu != 999) {
+        } else if (!inSizes && isOpen()) {
             OpenMenuFromKeyboard((openMenu + 1) % kTitles);
         }
         return true;
@@ -132,7 +136,7 @@ bool Form1::menuKeyPress(QKeyEvent* e) {
         const int step = e->key() == Qt::Key_Down ? 1 : -1;
         if (inSizes) {
             sizeRowFromKeys_ = (sizeRowFromKeys_ + step + 3) % 3;
-            Label8_MouseMove(sizeRowFromKeys_);
+            sizes_->Label8_MouseMove(sizeRowFromKeys_);
         } else if (rows > 0) {
             const int next = lit < 0 ? (step > 0 ? 0 : rows - 1) : (lit + step + rows) % rows;
             ImageMenu_MouseMove(next);
@@ -146,10 +150,10 @@ bool Form1::menuKeyPress(QKeyEvent* e) {
             const int row = sizeRowFromKeys_;
             CloseMenus();
             sizeRowFromKeys_ = -1;
-            Label8_Click(row);
+            sizes_->Label8_Click(row);
         } else if (lit < 0) {
             if (rows > 0) ImageMenu_MouseMove(0);
-        } else if (!Picture5->isHidden()) {
+        } else if (sizesOpen) {
             enterSizePanel(); // the Text Size row opens its panel instead of running
         } else {
             ImageMenu_Click(lit);
@@ -165,7 +169,7 @@ bool Form1::menuKeyPress(QKeyEvent* e) {
     }
 }
 
-void Form1::enterSizePanel() {
+void MenuBar::enterSizePanel() {
     sizeRowFromKeys_ = 0;
-    Label8_MouseMove(0);
+    sizes_->Label8_MouseMove(0);
 }
