@@ -34,6 +34,11 @@
 
 namespace {
 
+// The reader's page, found by its name as a user finds it on the screen.
+PictureBox* pageOf(const Form1& form) {
+    return form.findChild<PictureBox*>(QStringLiteral("PictureMessages"));
+}
+
 // A reader window in an app folder of its own, with the message store built for it.
 struct ReaderWithStore {
     QTemporaryDir dir;
@@ -77,7 +82,7 @@ void DrawPageLarge1920x1080(benchmark::State& state) {
     int top = 1;
     for (auto _ : state) {
         form.ScrollLines(top - form.pageState().topLine);
-        form.PictureMessages->repaint();
+        pageOf(form)->repaint();
         top = top % 1000 + 7;
     }
     state.SetLabel(std::to_string(form.pageState().linesPerPage + 1) + " lines a page");
@@ -112,7 +117,7 @@ void FloorDrawPageLarge1920x1080(benchmark::State& state) {
     form.show();
     form.resize(1920, 1080);
     QApplication::processEvents();
-    drawLinesFloor(state, form.PictureMessages->size(), 1);
+    drawLinesFloor(state, pageOf(form)->size(), 1);
 }
 BENCHMARK(FloorDrawPageLarge1920x1080)->Unit(benchmark::kMillisecond);
 
@@ -129,16 +134,13 @@ void ResizeRedraw(benchmark::State& state) {
     int k = 0;
     form.ShowLineAtTop(500);
     for (auto _ : state) {
-        state.PauseTiming();
         const QSize size = sizes[k];
         k = 1 - k;
+        // The window's own resize: the panels laid out, the page measured and drawn, then shown.
         form.resize(size);
         QApplication::processEvents();
+        pageOf(form)->repaint();
         if (form.size() != size) state.SkipWithError("the window kept its size");
-        state.ResumeTiming();
-        form.MeasureLines();
-        form.DrawPage();
-        form.PictureMessages->repaint();
     }
     state.SetLabel(std::to_string(form.pageState().linesPerPage + 1) + " lines a page");
 }
@@ -155,7 +157,7 @@ void FloorResizeRedraw(benchmark::State& state) {
     for (int k = 0; k < 2; ++k) {
         form.resize(sizes[k]);
         QApplication::processEvents();
-        pages[k] = form.PictureMessages->size();
+        pages[k] = pageOf(form)->size();
     }
     const MessageStore& store = messageStore();
     QFont font(QStringLiteral("Times New Roman"));
@@ -186,7 +188,8 @@ void FloorStoreBuild(benchmark::State& state) {
     QString error;
     if (!Module1::buildReaderStore(form, &error)) state.SkipWithError(qPrintable(error));
     finishMessageStore(messageTempFile());
-    const int wrapWidth = static_cast<int>(form.LabelWidth->caption().size());
+    const int wrapWidth =
+        static_cast<int>(form.findChild<AutoLabel*>(QStringLiteral("LabelWidth"))->caption().size());
     for (auto _ : state) {
         const QStringList lines = cp1252::decode(resources::custom(101)).split(QStringLiteral("\r\n"));
         benchmark::DoNotOptimize(buildStoreFromLines(lines, wrapWidth));
@@ -414,7 +417,7 @@ void NextSearchHit(benchmark::State& state) {
     dialogs::setHandlers({}, {});
     for (auto _ : state) {
         QTest::keyClick(box, Qt::Key_F3);
-        form.PictureMessages->repaint();
+        pageOf(form)->repaint();
     }
 }
 BENCHMARK(NextSearchHit)->Unit(benchmark::kMillisecond);

@@ -187,10 +187,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     finishMessageStore(messageTempFile());
-    reader->Picture1->setPicture(drawSplashPicture(reader->devicePixelRatioF()));
-    reader->Picture1->autoSizeToPicture();
+    reader->setClosingPicture(drawSplashPicture(reader->devicePixelRatioF()));
     reader->show();
-    if (!QTest::qWaitFor([&] { return reader->firstActivationDone; }, 10000)) {
+    if (!QTest::qWaitFor([&] { return reader->firstActivationDone(); }, 10000)) {
         std::fprintf(stderr, "the reader window's first activation did not run\n");
         return 1;
     }

@@ -67,8 +67,7 @@ void handOver() {
     firstpaint::stage("reader-shown");
     // From here the reader window is the program: closing it (as the last window) ends the run.
     QGuiApplication::setQuitOnLastWindowClosed(true);
-    if (g_splash) reader->Picture1->setPicture(g_splash->Picture1->picture());
-    reader->Picture1->autoSizeToPicture();
+    if (g_splash) reader->setClosingPicture(g_splash->Picture1->picture());
     if (g_splash) g_splash->Timer1->stop();
     Module1::splashDone = true;
     g_ticking = false;
@@ -119,14 +118,7 @@ void connectReader(Form1* reader) {
 }
 
 bool buildReaderStore(Form1& reader, QString* error) {
-    AutoLabel* ruler = reader.LabelWidth;
-    QString caption = ruler->caption();
-    const bool built = BuildMessageStore(
-        twips::windowWidth(&reader), &caption,
-        [ruler](const QString& c) { return static_cast<int>(ruler->measure(c)); }, error);
-    if (caption != ruler->caption()) ruler->setCaption(caption);
-    if (built) reader.ListYears->addItems(messageStore().years);
-    return built;
+    return reader.buildMessageStore(error);
 }
 
 Form4* splashWindow() {

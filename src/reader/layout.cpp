@@ -180,7 +180,7 @@ void Form1::RedrawAtNewScale() {
     // The pictures that the program draws are drawn again already. The closing picture is a copy of the
     // splash picture, made at the splash window's scale: it is drawn anew at this one.
     if (Picture1->hasPicture()) Picture1->setDrawnPicture(drawSplashPicture);
-    if (!firstActivationDone) return; // the first activation draws everything
+    if (!firstActivationDone_) return; // the first activation draws everything
     menuBar_->CloseMenus();
     menuBar_->PaintMenuBar();
     PaintStatusBar();

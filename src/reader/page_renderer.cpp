@@ -10,8 +10,10 @@
 #include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
 #include "reader/scroll_math.h"
+#include "store/build_message_store.h"
 #include "store/message_store.h"
 
+#include <QListWidget>
 #include <QScopeGuard>
 
 namespace {
@@ -143,4 +145,23 @@ void Form1::DrawPage() {
         }
         page->currentY = y;
     }
+}
+
+void Form1::setClosingPicture(const QImage& picture) {
+    Picture1->setPicture(picture);
+    Picture1->autoSizeToPicture();
+}
+
+bool Form1::buildMessageStore(QString* error) {
+    QString caption = LabelWidth->caption();
+    const bool built = BuildMessageStore(
+        twips::windowWidth(this), &caption,
+        [this](const QString& c) { return static_cast<int>(LabelWidth->measure(c)); }, error);
+    if (caption != LabelWidth->caption()) LabelWidth->setCaption(caption);
+    if (built) ListYears->addItems(messageStore().years);
+    return built;
+}
+
+QFont Form1::pageFont() const {
+    return PictureMessages->drawFont();
 }

@@ -55,7 +55,7 @@ public:
 
     // The font the page prints a row in: the page's size, bold for a year.
     static QFont rowFont(const Form1* f, const QString& line) {
-        QFont font = f->PictureMessages->drawFont();
+        QFont font = f->pageFont();
         font.setPointSizeF(f->pageState().fontSize);
         font.setItalic(false);
         font.setBold(vbmath::isYearLine(line));

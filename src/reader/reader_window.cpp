@@ -143,7 +143,7 @@ void Form1::Form_Load() {
 void Form1::Form_Activate() {
     menuBar_->PaintMenuBar();
     PaintStatusBar();
-    if (firstActivationDone) return;
+    if (firstActivationDone_) return;
 
     const QString settingsFile = appfolder::file(Moduleini::kIniFileName);
     if (QFileInfo::exists(settingsFile)) LoadWindowSettingsIntoWindow(settingsFile);
@@ -177,7 +177,7 @@ void Form1::Form_Activate() {
     PaintFrame();
     // A saved size that is none of the three leaves the page's size; the first page is drawn in any case.
     if (!textSize_->RestoreTextSize(QFile::exists(settingsFile), globals::textSizeSetting)) DrawPage();
-    firstActivationDone = true;
+    firstActivationDone_ = true;
     events::doEvents();
 }
 
@@ -305,7 +305,7 @@ void Form1::showEvent(QShowEvent* e) {
     Form_Resize(); // showing the window lays it out
     // A window manager may not activate a new window (or there may be none): the first activation
     // runs once the window is on screen in any case.
-    if (!firstActivationDone) QTimer::singleShot(0, this, [this] { Form_Activate(); });
+    if (!firstActivationDone_) QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }
 
 void Form1::changeEvent(QEvent* e) {

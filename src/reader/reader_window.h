@@ -12,6 +12,7 @@
 #include "shared/page_state.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QSizeF>
 #include <QStringList>
@@ -52,6 +53,48 @@ public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
+    // Work that showing the window for the first time needs and that changes nothing on the screen: the
+    // native window, its widgets' style, and the glyphs of the page's first lines. Done while the
+    // program pauses before it shows the window.
+    void PrepareToShow();
+    // The outer size, in pixels, that the window has once its first activation has run: the saved one
+    // when there are settings, else the one it has now.
+    QSize FirstActivationOuterSize() const;
+    bool firstActivationDone() const { return firstActivationDone_; }
+    // Builds the message store for this window's width, measured with its wrap ruler, and fills the year
+    // list. False with *error when the text cannot be read.
+    bool buildMessageStore(QString* error);
+    // The picture drawn under the end of the text (the splash window's).
+    void setClosingPicture(const QImage& picture);
+
+    // Where the page prints its lines and starts its rules.
+    static constexpr double kTextLeft = 100;
+    // What a screen reader reads of the page: the text of the rows it shows, one line each, and the font
+    // it prints them in (before a year line's bold).
+    QString visiblePageText() const;
+    QFont pageFont() const;
+    // The page's position and measures, for those who read them.
+    const PageState& pageState() const { return pageState_; }
+    // A jump: the page drawn from `line` at its top, with that row marked (years, bookmarks, search hits).
+    void ShowLineAtTop(int line);
+    // Scrolls by whole lines (negative: up); the same clamping and drawing as the arrows.
+    void ScrollLines(int delta);
+    // The page's text in a new size (points); the same line heads the page under the new measures.
+    void SetPageFontSize(int points);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    PageState pageState_;
+    bool firstActivationDone_ = false;
+
     // ---- window (reader_window.cpp): Load, Activate, Resize, closing
     void Form_Load();
     void Form_Activate();
@@ -62,19 +105,9 @@ public:
     void LoadWindowSettingsIntoWindow(const QString& settingsFile);
     // The saved size and position, fitted to the screen (the saved text size goes to TEXTSIZESETTING).
     Moduleini::WindowPlacement SavedPlacement(const QString& settingsFile, QString* textSizeSetting) const;
-    // The outer size, in pixels, that the window has once its first activation has run: the saved one
-    // when there are settings, else the one it has now.
-    QSize FirstActivationOuterSize() const;
     // Places the window's whole frame, at this outer size, in the middle of the screen (as the saved
     // position does), inside the screen's available area.
     void placeCentred(double outerWidth, double outerHeight);
-    bool firstActivationDone = false;
-    // Work that showing the window for the first time needs and that changes nothing on the screen: the
-    // native window, its widgets' style, and the glyphs of the page's first lines. Done while the
-    // program pauses before it shows the window.
-    void PrepareToShow();
-    // The page's position and measures, for those who read them.
-    const PageState& pageState() const { return pageState_; }
 
     // ---- layout and frame (layout.cpp): the window surface, title, right-hand panel, status bar
     PictureBox* Surface = nullptr;      // the window's own drawing surface, under every panel
@@ -99,13 +132,12 @@ public:
     void RedrawAtNewScale();
 
     // ---- page (page_renderer.cpp)
+
     PictureBox* PictureMessages = nullptr; // the page
     PictureBox* Picture9 = nullptr;        // the page background image, hidden
     PictureBox* Picture1 = nullptr;        // the closing picture, hidden
     AutoLabel* LabelWidth = nullptr;       // ruler for the wrap width, hidden
     AutoLabel* LabelFontSize = nullptr;    // ruler in the page's font, hidden
-    // Where the page prints its lines and starts its rules.
-    static constexpr double kTextLeft = 100;
     void DrawPage();
     void MeasureLines();
     void LoadPage(); // a step of Form_Load
@@ -113,16 +145,10 @@ public:
     double textAreaWidth() const;
 
     // ---- keyboard, wheel and screen readers on the page (page_keys.cpp)
-    // Scrolls by whole lines (negative: up); the same clamping and drawing as the arrows.
-    void ScrollLines(int delta);
     // One page down or up, by the track's paging rule.
     void ScrollPage(bool down);
-    // The page's text in a new size (points); the same line heads the page under the new measures.
-    void SetPageFontSize(int points);
     // One text size up or down, as the Text Size panel chooses it.
     void StepTextSize(int direction);
-    // The text of the rows the page shows, one line each, as a screen reader reads it.
-    QString visiblePageText() const;
 
     // ---- scroll bar (scroll_bar.cpp)
     PictureBox* PictureScrollContainer = nullptr;
@@ -144,6 +170,12 @@ public:
     void PictureScrollContainer_Resize();
     // The thumb's lowest position.
     double thumbLowest() const;
+    // Every press on the scroll bar starts alike: the arrows and thumb repainted, the selection hidden.
+    void scrollPressStart();
+    // While an arrow or the thumb is held the track is flat, in the field colour.
+    void scrollTrackFlat();
+    // One line of an arrow's repeat, then the pause before the next.
+    void scrollArrowStep();
 
     // ---- years (years.cpp)
     ImageControl* PictureYears = nullptr; // the year button
@@ -174,8 +206,6 @@ public:
     void HideSelection();
     // Marks the page's first row, as a year or bookmark jump does; it becomes the selection.
     void MarkFirstRow();
-    // A jump: the page drawn from `line` at its top, with that row marked (years, bookmarks, search hits).
-    void ShowLineAtTop(int line);
     void PictureMessages_MouseDown(int button, int shift, double x, double y);
     void PictureMessages_MouseMove(int button, int shift, double x, double y);
     void PictureMessages_MouseUp(int button, int shift, double x, double y);
@@ -201,17 +231,6 @@ public:
     // stays tinted over its letters as they are now measured.
     void RedrawPageKeepingHit();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
-private:
-    PageState pageState_;
     void createLayout();
     void createRightPanel();
     void createStatusBar();

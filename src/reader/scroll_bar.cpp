@@ -26,33 +26,34 @@ constexpr int kDragPauseMs = 100;
 const QColor kTrackPressed(Qt::white);
 const QColor kTrackReleased(236, 248, 255);
 
+} // namespace
+
 // Every press on the scroll bar starts alike: the arrows and thumb are repainted and the selection's
 // highlight and tools go (its line numbers stay).
-void pressStart(Form1& f) {
+void Form1::scrollPressStart() {
     for (int i = 1; i <= 3; ++i)
-        f.PictureScroll[i]->update();
-    f.HideSelection();
+        PictureScroll[i]->update();
+    HideSelection();
 }
 
 // While an arrow or the thumb is held the track is flat, in the field colour.
-void trackFlat(Form1& f) {
-    f.CommandScroll->clearPicture();
-    f.CommandScroll->setBackColor(globals::fieldColour);
+void Form1::scrollTrackFlat() {
+    CommandScroll->clearPicture();
+    CommandScroll->setBackColor(globals::fieldColour);
 }
 
 // One line of an arrow's repeat, then the pause before the next, until the release clears the flag.
-void arrowStep(Form1& f) {
-    if (!f.arrowRepeatFlag) return;
+void Form1::scrollArrowStep() {
+    if (!arrowRepeatFlag) return;
     // A release that never arrives (the mouse taken away by another window) must not leave the page
     // scrolling on its own.
     if (QGuiApplication::mouseButtons() == Qt::NoButton) {
-        f.PictureScroll_MouseUp(f.arrowRepeatIndex, 1, 0, 0, 0);
+        PictureScroll_MouseUp(arrowRepeatIndex, 1, 0, 0, 0);
         return;
     }
-    f.ScrollLines(f.arrowRepeatIndex == 3 ? 1 : -1);
-    f.arrowRepeatTimer->start();
+    ScrollLines(arrowRepeatIndex == 3 ? 1 : -1);
+    arrowRepeatTimer->start();
 }
-} // namespace
 
 void Form1::createScrollBar() {
     PictureScrollContainer = new PictureBox(this, QStringLiteral("PictureScrollContainer"));
@@ -82,7 +83,7 @@ void Form1::wireScrollBar() {
     arrowRepeatTimer->setObjectName(QStringLiteral("arrowRepeatTimer"));
     arrowRepeatTimer->setSingleShot(true);
     arrowRepeatTimer->setInterval(kArrowRepeatMs);
-    connect(arrowRepeatTimer, &QTimer::timeout, this, [this] { arrowStep(*this); });
+    connect(arrowRepeatTimer, &QTimer::timeout, this, [this] { scrollArrowStep(); });
 
     for (int i = 1; i <= 3; ++i) {
         ImageControl* pic = PictureScroll[i];
@@ -122,7 +123,7 @@ void Form1::PaintScrollTrack() {
 }
 
 void Form1::CommandScroll_MouseDown(int, int, double, double y) {
-    pressStart(*this);
+    scrollPressStart();
     CommandSetFocus->setFocus();
     CommandScroll->setBackColor(kTrackPressed);
     const bool down = scrollmath::pressPagesDown(y, twips::top(PictureScroll[2]));
@@ -143,14 +144,14 @@ void Form1::CommandScroll_MouseUp(int, int, double, double) {
 }
 
 void Form1::PictureScroll_MouseDown(int index, int, int, double, double y) {
-    pressStart(*this);
-    trackFlat(*this);
+    scrollPressStart();
+    scrollTrackFlat();
     dragAnchorY = static_cast<int>(vbmath::roundHalfEven(y));
     if (index != 1 && index != 3) return; // the thumb: a drag may follow
     arrowRepeatIndex = index;
     arrowRepeatFlag = true;
     // The first line at once; then one more after each redraw and pause, until the release.
-    arrowStep(*this);
+    scrollArrowStep();
 }
 
 void Form1::PictureScroll_MouseMove(int index, int button, int, double, double y) {

@@ -107,10 +107,9 @@ void addBookmarkAtTop(Form1* f) {
     while (first < store.count && store.paragraphs.at(first).isEmpty())
         ++first;
     f->ShowLineAtTop(first);
-    f->DrawPage();
     const QPoint p(twips::toPixelsX(1500), twips::toPixelsY(0.5 * f->pageState().lineHeight));
-    QTest::mousePress(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, p);
-    QTest::mouseRelease(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mousePress(control<PictureBox>(f, "PictureMessages"), Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseRelease(control<PictureBox>(f, "PictureMessages"), Qt::LeftButton, Qt::NoModifier, p);
     click(f->findChild<QPushButton*>(QStringLiteral("CommandBookmark")));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "reader/reader_window.h"
+#include "windows/find_control.h"
 #include "windows/reader_fixture.h"
 #include "windows/test_support.h"
 
@@ -59,7 +60,8 @@ MenuShown menuShown(Form1* f) {
 
 // From the page, Tab to the bookmark list and to its first bookmark by keys, as the user reaches it.
 void toFirstBookmark(Form1* f) {
-    QTest::mouseClick(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(control<PictureBox>(f, "PictureMessages"), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(5, 5));
     for (int i = 0; i < 5; ++i)
         press(f, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("List2"));
@@ -186,14 +188,14 @@ void KeyboardTest::theMenusOpenAndMoveByKeys() {
 
 void KeyboardTest::enterRunsTheLitRow() {
     // View > Hide/Show Picture: the page's background picture goes, and the menu closes.
-    const QImage before = f->PictureMessages->grab().toImage();
+    const QImage before = control<PictureBox>(f, "PictureMessages")->grab().toImage();
     press(f, Qt::Key_V, Qt::AltModifier);
     press(f, Qt::Key_Down);
     press(f, Qt::Key_Down);
     QCOMPARE(menuShown(f).litRow, QStringLiteral("Hide/Show Picture"));
     press(f, Qt::Key_Return);
     QCOMPARE(menuShown(f).firstRow, QString());
-    QVERIFY(f->PictureMessages->grab().toImage() != before);
+    QVERIFY(control<PictureBox>(f, "PictureMessages")->grab().toImage() != before);
 
     // Documents > Overview of Kestrava opens its window.
     press(f, Qt::Key_D, Qt::AltModifier);
@@ -243,12 +245,13 @@ void KeyboardTest::zoomKeysOfEveryKeyboard() {
     QFETCH(int, modifiers);
     QFETCH(QString, size);
     // From Medium, so that a step down shows too.
-    QTest::keyClick(f->PictureMessages, Qt::Key_Equal, Qt::ControlModifier);
-    QTest::keyClick(f->PictureMessages, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(control<PictureBox>(f, "PictureMessages"), Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(control<PictureBox>(f, "PictureMessages"), Qt::Key_Minus, Qt::ControlModifier);
     QVERIFY(iniText(*reader_).contains(QStringLiteral("TxtSze=Small")));
     if (size == QStringLiteral("Small"))
-        QTest::keyClick(f->PictureMessages, Qt::Key_Equal, Qt::ControlModifier);
-    QTest::keyClick(f->PictureMessages, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(control<PictureBox>(f, "PictureMessages"), Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(control<PictureBox>(f, "PictureMessages"), static_cast<Qt::Key>(key),
+                    Qt::KeyboardModifiers(modifiers));
     QVERIFY2(iniText(*reader_).contains(QStringLiteral("TxtSze=") + size), qPrintable(iniText(*reader_)));
 }
 
@@ -288,7 +291,7 @@ void KeyboardTest::thePageHasTheKeyboardAndTabGoesRoundThePanel() {
 void KeyboardTest::theYearListByKeys() {
     auto* years = f->findChild<QListWidget*>(QStringLiteral("ListYears"));
     const QString firstLine = [&] {
-        return QAccessible::queryAccessibleInterface(f->PictureMessages)
+        return QAccessible::queryAccessibleInterface(control<PictureBox>(f, "PictureMessages"))
             ->text(QAccessible::Value)
             .section(u'\n', 0, 0);
     }();
@@ -302,7 +305,7 @@ void KeyboardTest::theYearListByKeys() {
     press(f, Qt::Key_Down);
     QVERIFY(years->isVisible());
     auto pageFirstLine = [&] {
-        return QAccessible::queryAccessibleInterface(f->PictureMessages)
+        return QAccessible::queryAccessibleInterface(control<PictureBox>(f, "PictureMessages"))
             ->text(QAccessible::Value)
             .section(u'\n', 0, 0);
     };
@@ -329,14 +332,14 @@ void KeyboardTest::theBookmarkListByKeys() {
     ScriptedDialogs dialogs;
     // Two bookmarks, made as the mouse makes them: a line of text clicked, then Add.
     auto addAtRow = [&](int row) {
-        const int height = f->PictureMessages->height() / 20;
-        const QPoint at(f->PictureMessages->width() / 3, row * height + height / 2);
-        QTest::mouseClick(f->PictureMessages, Qt::LeftButton, Qt::NoModifier, at);
+        const int height = control<PictureBox>(f, "PictureMessages")->height() / 20;
+        const QPoint at(control<PictureBox>(f, "PictureMessages")->width() / 3, row * height + height / 2);
+        QTest::mouseClick(control<PictureBox>(f, "PictureMessages"), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseClick(child(f, QStringLiteral("CommandBookmark")), Qt::LeftButton);
     };
     auto* list = f->findChild<QListWidget*>(QStringLiteral("List2"));
     addAtRow(2);
-    QTest::keyClick(f->PictureMessages, Qt::Key_PageDown);
+    QTest::keyClick(control<PictureBox>(f, "PictureMessages"), Qt::Key_PageDown);
     addAtRow(3);
     QCOMPARE(list->count(), 2);
     // A screen reader reads the names without the blanks that pad them.
@@ -424,7 +427,7 @@ void KeyboardTest::aScreenReaderFindsNamedButtons() {
 
 void KeyboardTest::aScreenReaderFindsThePagesCharactersWhereTheyAreDrawn() {
     QAccessibleTextInterface* text =
-        QAccessible::queryAccessibleInterface(f->PictureMessages)->textInterface();
+        QAccessible::queryAccessibleInterface(control<PictureBox>(f, "PictureMessages"))->textInterface();
     QVERIFY(text);
     const QString all = text->text(0, text->characterCount());
     // The first row of message text: its first letter at the page's text margin (100 twips), as many
@@ -441,7 +444,8 @@ void KeyboardTest::aScreenReaderFindsThePagesCharactersWhereTheyAreDrawn() {
     font.setPointSize(12);
     const QFontMetrics metrics(font);
     const QRect first = text->characterRect(rowStart);
-    const QPoint expected = f->PictureMessages->mapToGlobal(QPoint(100 / 15, row * metrics.height()));
+    const QPoint expected =
+        control<PictureBox>(f, "PictureMessages")->mapToGlobal(QPoint(100 / 15, row * metrics.height()));
     QVERIFY2(std::abs(first.left() - expected.x()) <= 1 && std::abs(first.top() - expected.y()) <= row + 1,
              qPrintable(QStringLiteral("at %1,%2; expected %3,%4")
                             .arg(first.left())

@@ -41,10 +41,9 @@ void ReaderFixture::start() {
     QString error;
     if (!Module1::buildReaderStore(*form_, &error)) qFatal("store build failed: %s", qPrintable(error));
     finishMessageStore(messageTempFile());
-    form_->Picture1->setPicture(drawSplashPicture(form_->devicePixelRatioF()));
-    form_->Picture1->autoSizeToPicture();
+    form_->setClosingPicture(drawSplashPicture(form_->devicePixelRatioF()));
     form_->show();
-    if (!QTest::qWaitFor([this] { return form_->firstActivationDone; }, 5000))
+    if (!QTest::qWaitFor([this] { return form_->firstActivationDone(); }, 5000))
         qFatal("the reader window's first activation did not run");
 }
 

@@ -7,6 +7,7 @@
 #include "platform/text_file.h"
 #include "reader/reader_window.h"
 #include "store/message_store.h"
+#include "windows/find_control.h"
 #include "windows/test_support.h"
 
 #include <QBackingStore>
@@ -96,11 +97,11 @@ void StartupTest::splashStaysTwoSecondsThenTheReaderOpens() {
     QVERIFY(reader->isVisible());
     QCOMPARE(reader->windowTitle(), QStringLiteral("Messages de Kestrava"));
     QTRY_VERIFY(!Module1::splashLoaded());
-    QCOMPARE(reader->ListYears->count(), 39);
-    QCOMPARE(reader->ListYears->item(38)->text(), QStringLiteral("2022"));
+    QCOMPARE(control<QListWidget>(reader, "ListYears")->count(), 39);
+    QCOMPARE(control<QListWidget>(reader, "ListYears")->item(38)->text(), QStringLiteral("2022"));
     QVERIFY(messageStore().count > 1420);
-    QVERIFY(reader->LabelWidth->caption().startsWith(QStringLiteral("Label3d")));
-    QVERIFY(!reader->Picture1->picture().isNull());
+    QVERIFY(control<AutoLabel>(reader, "LabelWidth")->caption().startsWith(QStringLiteral("Label3d")));
+    QVERIFY(!control<PictureBox>(reader, "Picture1")->picture().isNull());
     QCOMPARE(boxes.unexpected, 0);
     delete reader;
 }

@@ -7,6 +7,7 @@
 #include "platform/style_cache.h"
 #include "platform/twips.h"
 #include "shared/globals.h"
+#include "windows/find_control.h"
 #include "windows/test_support.h"
 
 #include <QApplication>
