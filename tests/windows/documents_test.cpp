@@ -32,16 +32,6 @@ QImage fileImage(const QString& name) {
     return QImage(appfolder::file(name)).convertToFormat(QImage::Format_RGB32);
 }
 
-// A picture whose two halves differ, so that a mirror shows.
-QImage leftRedRightBlue() {
-    QImage picture(135, 160, QImage::Format_RGB32);
-    picture.fill(QColor(0, 0, 200));
-    QPainter p(&picture);
-    p.fillRect(0, 0, 40, 160, QColor(200, 0, 0));
-    p.fillRect(40, 20, 30, 30, QColor(0, 160, 0));
-    return picture;
-}
-
 QList<Form2*> documentWindows() {
     QList<Form2*> open;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -93,9 +83,11 @@ void DocumentsTest::cleanup() {
 
 void DocumentsTest::theOverviewShowsItsPageAndBothPictures() {
     ReaderFixture reader;
-    const QImage picture = leftRedRightBlue();
-    control<PictureBox>(reader.form(), "PictureStMary")->setPicture(picture);
-    control<PictureBox>(reader.form(), "PictureStMary")->autoSizeToPicture();
+    // The panel's own picture, which is not the same mirrored (so a file left unmirrored shows).
+    const QImage picture =
+        control<PictureBox>(reader.form(), "PictureStMary")->picture().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture != picture.mirrored(true, false));
 
     reader.chooseMenuRow(kDocuments, kOverviewRow);
 

@@ -398,7 +398,7 @@ void ScrollYearsTest::aYearChosenByKeysOrAgainStillJumps() {
     Form1* f = reader.form();
     const int line2000 = lineOfYear(QStringLiteral("2000"));
     QTest::mouseClick(control<ImageControl>(f, "PictureYears"), Qt::LeftButton);
-    control<QListWidget>(f, "ListYears")->setCurrentItem(yearItem(f, QStringLiteral("2000")));
+    clickItem(control<QListWidget>(f, "ListYears"), yearItem(f, QStringLiteral("2000")));
     QCOMPARE(f->pageState().topLine, line2000);
     QVERIFY(control<QListWidget>(f, "ListYears")->isHidden());
 
