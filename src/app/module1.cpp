@@ -12,6 +12,7 @@
 #include "platform/first_paint.h"
 #include "platform/picture_box.h"
 #include "platform/text_file.h"
+#include "platform/translation.h"
 #include "reader/reader_window.h"
 
 #include <QApplication>
@@ -151,8 +152,9 @@ void AboutCommand(QWidget* reader) {
 
 void fail(const QString& what) {
     finishMessageStore(messageTempFile());
-    dialogs::messageBox(QStringLiteral("Kestrava Messages cannot start.\n\n%1").arg(what),
-                        dialogs::Buttons::Ok, dialogs::Icon::Critical);
+    dialogs::messageBox(
+        QCoreApplication::translate("Kestrava", "Kestrava Messages cannot start.\n\n%1").arg(what),
+        dialogs::Buttons::Ok, dialogs::Icon::Critical);
     std::exit(1);
 }
 

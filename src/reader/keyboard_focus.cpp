@@ -3,6 +3,7 @@
 // the keyboard.
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
+#include "platform/translation.h"
 #include "reader/reader_window.h"
 
 #include <QKeyEvent>
@@ -62,18 +63,18 @@ void Form1::createKeyboardOrder() {
     pageFocusMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
     pageFocusMark_->hide();
 
-    PictureYears->setKeyboardButton(QStringLiteral("Select by Year"));
-    PictureList2Move[1]->setKeyboardButton(QStringLiteral("Move Up"));
-    PictureList2Move[2]->setKeyboardButton(QStringLiteral("Move Down"));
-    Text1->setAccessibleName(QStringLiteral("Search"));
-    Command2->setAccessibleName(QStringLiteral("Search"));
-    Text2->setAccessibleName(QStringLiteral("Search history"));
-    List2->setAccessibleName(QStringLiteral("Bookmarks"));
-    CommandBookmark->setAccessibleName(QStringLiteral("Add Bookmark"));
-    CommandRename->setAccessibleName(QStringLiteral("Rename Bookmark"));
-    CommandDelete->setAccessibleName(QStringLiteral("Delete Bookmark"));
-    Text3->setAccessibleName(QStringLiteral("Bookmark name"));
-    ListYears->setAccessibleName(QStringLiteral("Years"));
+    PictureYears->setKeyboardButton(QCoreApplication::translate("Kestrava", "Select by Year"));
+    PictureList2Move[1]->setKeyboardButton(QCoreApplication::translate("Kestrava", "Move Up"));
+    PictureList2Move[2]->setKeyboardButton(QCoreApplication::translate("Kestrava", "Move Down"));
+    Text1->setAccessibleName(QCoreApplication::translate("Kestrava", "Search"));
+    Command2->setAccessibleName(QCoreApplication::translate("Kestrava", "Search"));
+    Text2->setAccessibleName(QCoreApplication::translate("Kestrava", "Search history"));
+    List2->setAccessibleName(QCoreApplication::translate("Kestrava", "Bookmarks"));
+    CommandBookmark->setAccessibleName(QCoreApplication::translate("Kestrava", "Add Bookmark"));
+    CommandRename->setAccessibleName(QCoreApplication::translate("Kestrava", "Rename Bookmark"));
+    CommandDelete->setAccessibleName(QCoreApplication::translate("Kestrava", "Delete Bookmark"));
+    Text3->setAccessibleName(QCoreApplication::translate("Kestrava", "Bookmark name"));
+    ListYears->setAccessibleName(QCoreApplication::translate("Kestrava", "Years"));
 
     const QList<QWidget*> order = {PictureMessages,
                                    PictureYears,

@@ -4,6 +4,7 @@
 // it on a fresh search page; the "Search Logs" command of the View menu opens it on the list.
 #include "platform/control_array.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 
@@ -62,7 +63,9 @@ private:
 namespace viewer {
 
 // The caption of the viewer while it is shown.
-inline const QString kCaption = QStringLiteral("Search Logs");
+inline QString searchLogsCaption() {
+    return QCoreApplication::translate("Kestrava", "Search Logs");
+}
 
 // Who shows a message of the collection when the user double-clicks its paragraph in the viewer's page:
 // it gets the paragraph's text as the page shows it. The reader window installs itself at start.
