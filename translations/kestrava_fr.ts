@@ -277,5 +277,61 @@ n’a pas pu être supprimé.
         <source>Paste</source>
         <translation>Coller</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>This is not a file.</source>
+        <translation>Ce n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be shown.</source>
+        <translation>Le fichier est trop grand pour être affiché.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown.</source>
+        <translation>Cette page ne peut pas être affichée.</translation>
+    </message>
+    <message>
+        <source>Only local pages are shown here.</source>
+        <translation>Seules les pages locales sont affichées ici.</translation>
+    </message>
+    <message>
+        <source>The picture could not be made into a BMP file.</source>
+        <translation>L’image n’a pas pu être convertie en fichier BMP.</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1, more than the program reads for it.</source>
+        <translation>Il dépasse %1, plus que ce que le programme en lit.</translation>
+    </message>
+    <message>
+        <source>The web archive is empty.</source>
+        <translation>L’archive web est vide.</translation>
+    </message>
+    <message>
+        <source>The web archive names no boundary between its parts.</source>
+        <translation>L’archive web n’indique aucune limite entre ses parties.</translation>
+    </message>
+    <message>
+        <source>The web archive holds no page.</source>
+        <translation>L’archive web ne contient aucune page.</translation>
+    </message>
 </context>
 </TS>
