@@ -17,7 +17,7 @@
     </message>
     <message>
         <source> Other Languages Messages</source>
-        <translation> Messages dans d’autres langues</translation>
+        <translation> Messages en d’autres langues</translation>
     </message>
     <message>
         <source>The file
