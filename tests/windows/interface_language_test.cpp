@@ -10,6 +10,7 @@
 #include "platform/picture_box.h"
 #include "platform/shell_open.h"
 #include "platform/translation.h"
+#include "platform/twips.h"
 #include "reader/reader_window.h"
 #include "windows/find_control.h"
 #include "windows/reader_fixture.h"
@@ -20,9 +21,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -103,35 +106,55 @@ void InterfaceLanguageTest::filesAreTheSameWithAndWithoutTheTranslation() {
     const QStringList exports = {QStringLiteral("KesvMessages.html"), QStringLiteral("KesvMessages.txt")};
     const QStringList closing = {QStringLiteral("KesvMesgs.ini"), QStringLiteral("Bookmarks.dat"),
                                  QStringLiteral("Search.dat")};
+    const QStringList written = {QStringLiteral("SearchLog.html"),
+                                 QStringLiteral("SearchLogsKesv/essai.html")};
     auto writeAll = [&] {
         QMap<QString, QByteArray> files;
+        Form1* f = reader.form();
+        // A bookmark on the first row of the page, and a search saved under a name.
+        f->ShowLineAtTop(40);
+        QTest::mouseClick(control<QWidget>(f, "PictureMessages"), Qt::LeftButton, {},
+                          QPoint(twips::toPixelsX(1500), twips::toPixelsY(0.5 * f->pageState().lineHeight)));
+        QTest::mouseClick(control<QPushButton>(f, "CommandBookmark"), Qt::LeftButton);
+        auto* searchBox = control<QLineEdit>(f, "Text1");
+        QTest::mouseClick(searchBox, Qt::LeftButton);
+        QTest::keyClicks(searchBox, QStringLiteral("paix"));
+        boxes.expectMessage(dialogs::Answer::Yes);
+        boxes.expectInput(QStringLiteral("essai"));
+        QTest::mouseClick(control<QPushButton>(f, "Command2"), Qt::LeftButton);
+        delete viewer::viewerWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QString& row :
              {QStringLiteral("Save Messages to HTML File"), QStringLiteral("Save Messages to Text File")}) {
             boxes.expectMessage(dialogs::Answer::Cancel);
             if (!clickFileRow(reader.form(), row)) QTest::qFail("no such menu row", __FILE__, __LINE__);
         }
-        reader.restart(); // closing writes the settings, the bookmarks and the search history
-        for (const QString& name : exports + closing) {
-            files[name] = bytesOf(reader.folder().file(name));
-            QFile::remove(reader.folder().file(name));
-        }
+        // Closing writes the settings, the bookmarks and the search history; they are taken away before
+        // the next run reads them, so that both halves start from the same nothing.
+        reader.restart([&] {
+            for (const QString& name : exports + closing + written) {
+                files[name] = bytesOf(reader.folder().file(name));
+                QFile::remove(reader.folder().file(name));
+            }
+        });
         return files;
     };
     const QMap<QString, QByteArray> before = writeAll();
     installOnce();
     const QMap<QString, QByteArray> after = writeAll();
-    for (const QString& name : exports + closing) {
+    for (const QString& name : exports + closing + written) {
         QVERIFY2(before[name] != "<missing>", qPrintable(name));
         QVERIFY2(before[name] == after[name], qPrintable(name));
     }
     // The box that reports the export did change language: the translation was in force.
-    QCOMPARE(boxes.messages.size(), 4);
+    // Each half: the search's question, then the two exports' reports.
+    QCOMPARE(boxes.messages.size(), 6);
     const QString shownPath = QDir::toNativeSeparators(reader.folder().file(exports[0]));
     QCOMPARE(
-        boxes.messages[0].text,
+        boxes.messages[1].text,
         QStringLiteral("Messages Saved to:  %1\n\nClick OK to View File or Cancel to Close.").arg(shownPath));
     QCOMPARE(
-        boxes.messages[2].text,
+        boxes.messages[4].text,
         expected("Messages Saved to:  %1\n\nClick OK to View File or Cancel to Close.",
                  "Messages enregistrés dans\u00a0:  %1\n\nCliquez sur OK pour afficher le fichier ou sur "
                  "Annuler pour fermer.")
