@@ -193,7 +193,7 @@ n’a pas pu être supprimé.
     </message>
     <message>
         <source>No Search Logs Found. Make a Search then Save it first.</source>
-        <translation>Aucun journal de recherche. Faites d’abord une recherche, puis enregistrez-la.</translation>
+        <translation>Aucun journal de recherche. Enregistrez d’abord une recherche.</translation>
     </message>
     <message>
         <source>Search Logs</source>

@@ -236,7 +236,7 @@ void InterfaceLanguageTest::theProgramsBoxesSpeakTheLanguage() {
     QCOMPARE(boxes.messages.size(), 1);
     QCOMPARE(boxes.messages[0].text,
              expected("No Search Logs Found. Make a Search then Save it first.",
-                      "Aucun journal de recherche. Faites d’abord une recherche, puis enregistrez-la."));
+                      "Aucun journal de recherche. Enregistrez d’abord une recherche."));
     QCOMPARE(boxes.unexpected, 0);
 }
 
