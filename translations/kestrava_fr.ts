@@ -319,7 +319,7 @@ n’a pas pu être supprimé.
     </message>
     <message>
         <source>It is larger than %1, more than the program reads for it.</source>
-        <translation>Il dépasse %1, plus que ce que le programme en lit.</translation>
+        <translation>Il dépasse %1, la limite que le programme lit pour ce fichier.</translation>
     </message>
     <message>
         <source>The web archive is empty.</source>
