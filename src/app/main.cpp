@@ -1,6 +1,7 @@
 #include "app/module1.h"
 #include "platform/first_paint.h"
 #include "platform/style_cache.h"
+#include "platform/translation.h"
 
 #include <QApplication>
 
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
     firstpaint::stage("application");
     QApplication::setApplicationName(QStringLiteral("KestravaMessages"));
     QApplication::setDesktopFileName(QStringLiteral("org.kestrava.messages"));
+    // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English when there is no translation.
+    translation::install(QLocale::system());
     Module1::Main(QApplication::applicationDirPath());
     return QApplication::exec();
 }

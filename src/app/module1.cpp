@@ -11,6 +11,7 @@
 #include "platform/first_paint.h"
 #include "platform/picture_box.h"
 #include "platform/text_file.h"
+#include "platform/translation.h"
 #include "platform/twips.h"
 #include "reader/reader_window.h"
 #include "store/build_message_store.h"
@@ -166,8 +167,9 @@ void AboutCommand(QWidget* reader) {
 
 void fail(const QString& what) {
     finishMessageStore(messageTempFile());
-    dialogs::messageBox(QStringLiteral("Kestrava Messages cannot start.\n\n%1").arg(what),
-                        dialogs::Buttons::Ok, dialogs::Icon::Critical);
+    dialogs::messageBox(
+        QCoreApplication::translate("Kestrava", "Kestrava Messages cannot start.\n\n%1").arg(what),
+        dialogs::Buttons::Ok, dialogs::Icon::Critical);
     std::exit(1);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/html_text.h"
 #include "platform/shell_open.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,15 +23,15 @@ const QString kBlank = QStringLiteral("about:blank");
 bool readRegularFile(const QString& path, QByteArray* bytes, QString* error) {
     const QFileInfo info(path);
     if (!info.exists()) {
-        *error = QStringLiteral("The file does not exist.");
+        *error = QCoreApplication::translate("Kestrava", "The file does not exist.");
         return false;
     }
     if (!info.isFile()) {
-        *error = QStringLiteral("This is not a file.");
+        *error = QCoreApplication::translate("Kestrava", "This is not a file.");
         return false;
     }
     if (info.size() > BrowserControl::kMaxFileBytes) {
-        *error = QStringLiteral("The file is too large to be shown.");
+        *error = QCoreApplication::translate("Kestrava", "The file is too large to be shown.");
         return false;
     }
     QFile file(path);
@@ -48,7 +49,7 @@ bool readRegularFile(const QString& path, QByteArray* bytes, QString* error) {
         return false;
     }
     if (bytes->size() > BrowserControl::kMaxFileBytes) {
-        *error = QStringLiteral("The file is too large to be shown.");
+        *error = QCoreApplication::translate("Kestrava", "The file is too large to be shown.");
         return false;
     }
     return true;
@@ -66,8 +67,8 @@ bool isPage(const QString& path) {
 }
 
 QString failurePage(const QString& path, const QString& reason) {
-    return QStringLiteral(
-               "<html><body><p><b>This page cannot be shown.</b></p><p>%1</p><p>%2</p></body></html>")
+    return QStringLiteral("<html><body><p><b>%1</b></p><p>%2</p><p>%3</p></body></html>")
+        .arg(QCoreApplication::translate("Kestrava", "This page cannot be shown."))
         .arg(htmltext::escape(QDir::toNativeSeparators(path)), htmltext::escape(reason));
 }
 
@@ -165,7 +166,8 @@ QVariant BrowserControl::loadPage(const QUrl& url) {
     archiveFolder_.clear();
     if (url == QUrl(kBlank)) return QStringLiteral("<html><body></body></html>");
     if (!url.isLocalFile())
-        return failurePage(url.toString(), QStringLiteral("Only local pages are shown here."));
+        return failurePage(url.toString(),
+                           QCoreApplication::translate("Kestrava", "Only local pages are shown here."));
 
     const QString path = url.toLocalFile();
     QByteArray bytes;

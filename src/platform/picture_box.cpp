@@ -4,6 +4,7 @@
 #include "platform/twips.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -426,7 +427,9 @@ bool PictureBox::SavePicture(const QString& path, QString* error) const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !devicescale::atRatioOne(image()).save(&buffer, "BMP")) {
-        if (error) *error = QStringLiteral("The picture could not be made into a BMP file.");
+        if (error)
+            *error =
+                QCoreApplication::translate("Kestrava", "The picture could not be made into a BMP file.");
         return false;
     }
     return textfile::writeBytes(path, bytes, error);

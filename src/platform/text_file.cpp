@@ -2,6 +2,7 @@
 
 #include "platform/code_page.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,12 +39,15 @@ QByteArray nativePath(const QString& path) {
 // A size as people say it: "16 MB", "64 KB", "100 bytes".
 QString sizeText(qint64 bytes) {
     if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
-        return QStringLiteral("%1 MB").arg(bytes / (1024 * 1024));
-    if (bytes >= 1024 && bytes % 1024 == 0) return QStringLiteral("%1 KB").arg(bytes / 1024);
-    return QStringLiteral("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("Kestrava", "%1 MB").arg(bytes / (1024 * 1024));
+    if (bytes >= 1024 && bytes % 1024 == 0)
+        return QCoreApplication::translate("Kestrava", "%1 KB").arg(bytes / 1024);
+    return QCoreApplication::translate("Kestrava", "%1 bytes").arg(bytes);
 }
 
-const QString kNotARegularFile = QStringLiteral("It is not a regular file.");
+QString notARegularFile() {
+    return QCoreApplication::translate("Kestrava", "It is not a regular file.");
+}
 
 // The file a path names once its symbolic links are followed (as far as they lead: the last one may
 // name a file not yet made). Empty when the links go round in a loop or too deep.
@@ -77,7 +81,7 @@ bool writeWhole(const QString& linkOrFile, const QByteArray& bytes, Sync sync, Q
     const QByteArray target = nativePath(path);
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) return failed(kNotARegularFile);
+    if (exists && !S_ISREG(old.st_mode)) return failed(notARegularFile());
 
     const QFileInfo info(path);
     const QString folder = info.path();
@@ -153,9 +157,10 @@ bool readBytes(const QString& path, QByteArray* bytes, QString* error, qint64 ma
     };
     struct stat st {};
     if (::fstat(fd, &st) != 0) return closeAndFail(systemError(errno));
-    if (!S_ISREG(st.st_mode)) return closeAndFail(kNotARegularFile);
+    if (!S_ISREG(st.st_mode)) return closeAndFail(notARegularFile());
     const auto tooLarge = [&] {
-        return closeAndFail(QStringLiteral("It is larger than %1, more than the program reads for it.")
+        return closeAndFail(QCoreApplication::translate(
+                                "Kestrava", "It is larger than %1, more than the program reads for it.")
                                 .arg(sizeText(maxBytes)));
     };
     if (maxBytes != kNoLimit && st.st_size > maxBytes) return tooLarge();

@@ -1,6 +1,7 @@
 #include "platform/web_archive.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <utility>
@@ -226,16 +227,18 @@ const Part* Archive::find(const QString& reference) const {
 bool parse(const QByteArray& bytes, Archive* archive, QString* error) {
     *archive = Archive();
     if (bytes.trimmed().isEmpty()) {
-        if (error) *error = QStringLiteral("The web archive is empty.");
+        if (error) *error = QCoreApplication::translate("Kestrava", "The web archive is empty.");
         return false;
     }
     Reader reader{archive, QString()};
     if (!reader.read(bytes, 0)) {
-        if (error) *error = QStringLiteral("The web archive names no boundary between its parts.");
+        if (error)
+            *error = QCoreApplication::translate("Kestrava",
+                                                 "The web archive names no boundary between its parts.");
         return false;
     }
     if (archive->parts.isEmpty()) {
-        if (error) *error = QStringLiteral("The web archive holds no page.");
+        if (error) *error = QCoreApplication::translate("Kestrava", "The web archive holds no page.");
         return false;
     }
     archive->pageIndex = 0;

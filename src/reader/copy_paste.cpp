@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
+#include "platform/translation.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/copy_ruler.h"
@@ -34,8 +35,9 @@ void Form1::wireCopyPaste() {
 // For a mouse selection both agree. The highlight is read once: nothing else runs during the copy.
 void Form1::mCopySelectedTexttoClipboard_Click() {
     if (Shape1->isHidden()) {
-        dialogs::messageBox(QStringLiteral("Select Text First"), dialogs::Buttons::Ok,
-                            dialogs::Icon::Information, QStringLiteral("Copy Selected Text"));
+        dialogs::messageBox(QCoreApplication::translate("Kestrava", "Select Text First"),
+                            dialogs::Buttons::Ok, dialogs::Icon::Information,
+                            QCoreApplication::translate("Kestrava", "Copy Selected Text"));
         return;
     }
     if (pageState_.lineHeight <= 0) return;
@@ -76,7 +78,8 @@ CopyRuler Form1::CopyRulerFor(const QString& line) {
 
 void Form1::mPasteSelectedText_Click() {
     if (!clipboard::hasText()) {
-        dialogs::messageBox(QStringLiteral("Clipboard Empty. Select Text then Click Copy."));
+        dialogs::messageBox(
+            QCoreApplication::translate("Kestrava", "Clipboard Empty. Select Text then Click Copy."));
         return;
     }
     notes::PasteView(clipboard::text());

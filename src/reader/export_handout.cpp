@@ -11,6 +11,7 @@
 #include "platform/picture_box.h"
 #include "platform/resources.h"
 #include "platform/shell_open.h"
+#include "platform/translation.h"
 #include "platform/twips.h"
 #include "reader/reader_window.h"
 #include "store/message_store.h"
@@ -32,7 +33,8 @@ void exportMessages(const QString& fileName, ExportWriter write) {
     QString error;
     if (!write(path, store.paragraphs, store.count, resources::string(101), &error)) {
         dialogs::messageBox(
-            QStringLiteral("The messages could not be saved to the file\n%1\n\n%2").arg(shown, error),
+            QCoreApplication::translate("Kestrava", "The messages could not be saved to the file\n%1\n\n%2")
+                .arg(shown, error),
             dialogs::Buttons::Ok, dialogs::Icon::Exclamation, fileName);
         return;
     }

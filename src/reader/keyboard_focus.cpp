@@ -5,6 +5,7 @@
 #include "features/search/search_panel.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
+#include "platform/translation.h"
 #include "reader/reader_window.h"
 
 #include <QKeyEvent>
@@ -64,8 +65,8 @@ void Form1::createKeyboardOrder() {
     pageFocusMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
     pageFocusMark_->hide();
 
-    PictureYears->setKeyboardButton(QStringLiteral("Select by Year"));
-    ListYears->setAccessibleName(QStringLiteral("Years"));
+    PictureYears->setKeyboardButton(QCoreApplication::translate("Kestrava", "Select by Year"));
+    ListYears->setAccessibleName(QCoreApplication::translate("Kestrava", "Years"));
 
     // The search panel's controls, then the bookmarks panel's.
     QList<QWidget*> order = {PictureMessages, PictureYears};

@@ -4,6 +4,7 @@
 #include "menu/text_size_panel.h"
 #include "platform/auto_label.h"
 #include "platform/picture_box.h"
+#include "platform/translation.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/reader_window.h"
@@ -42,7 +43,7 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return QStringLiteral("Page");
+        if (t == QAccessible::Name) return QCoreApplication::translate("Kestrava", "Page");
         if (t == QAccessible::Value) return pageText();
         return QAccessibleWidget::text(t);
     }

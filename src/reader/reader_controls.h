@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers the reader window's areas share when they make their controls.
+#include <QCoreApplication>
 #include <QFont>
 #include <QString>
 
@@ -18,7 +19,7 @@ void inkLabel(QLabel* label, const QColor& colour);
 ImageControl* hiddenIcon(QWidget* parent, const char* name, const char* iconName);
 // The status bar's caption when it has nothing else to say.
 inline QString statusCaption() {
-    return QStringLiteral("Our Lady of Kestrava Messages");
+    return QCoreApplication::translate("Kestrava", "Our Lady of Kestrava Messages");
 }
 
 } // namespace readercontrols

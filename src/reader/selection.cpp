@@ -5,6 +5,7 @@
 #include "platform/clipboard.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
+#include "platform/translation.h"
 #include "platform/twips.h"
 #include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
@@ -49,14 +50,15 @@ void Form1::createSelection() {
         t->setDrawnPicture(readerpictures::drawnIcon(icon));
         t->setBorderSingle(true);
         twips::setGeometry(t, 0, 0, 264, 264);
-        t->setToolTip(QString::fromLatin1(tip));
+        t->setToolTip(translation::shown(tip));
         t->setCursor(Qt::PointingHandCursor);
         t->hide();
         return t;
     };
-    ImageCopy = tool("ImageCopy", "copy", "Copy");
-    ImageHandout = tool("ImageHandout", "handout", "Create Handout - must select One Complete Message");
-    ImagePaste = tool("ImagePaste", "paste", "Paste");
+    ImageCopy = tool("ImageCopy", "copy", QT_TRANSLATE_NOOP("Kestrava", "Copy"));
+    ImageHandout = tool("ImageHandout", "handout",
+                        QT_TRANSLATE_NOOP("Kestrava", "Create Handout - must select One Complete Message"));
+    ImagePaste = tool("ImagePaste", "paste", QT_TRANSLATE_NOOP("Kestrava", "Paste"));
 }
 
 void Form1::wireSelection() {

@@ -5,6 +5,7 @@
 #include "platform/device_frame.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
+#include "platform/translation.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/reader_pictures.h"
@@ -58,7 +59,7 @@ void Form1::createYears() {
     PictureYears = new ImageControl(this, QStringLiteral("PictureYears"));
     PictureYears->setDrawnPicture(readerpictures::yearButton);
     PictureYears->autoSize();
-    PictureYears->setToolTip(QStringLiteral("Select by Year"));
+    PictureYears->setToolTip(QCoreApplication::translate("Kestrava", "Select by Year"));
 
     ListYears = new QListWidget(this);
     ListYears->setObjectName(QStringLiteral("ListYears"));

@@ -7,6 +7,7 @@
 #include "platform/picture_box.h"
 #include "platform/resources.h"
 #include "platform/text_file.h"
+#include "platform/translation.h"
 #include "platform/twips.h"
 
 #include <QBuffer>
@@ -20,8 +21,8 @@ constexpr double kOuterWidth = 9360;
 constexpr double kOuterHeight = 7740;
 constexpr double kMargin = 90; // around the browser
 const QColor kBackColour(0xE0, 0xF1, 0xFF);
-const QString kOverviewCaption = QStringLiteral(" Overview of Kestrava");
-const QString kOtherLanguagesCaption = QStringLiteral(" Other Languages Messages");
+const char* const kOverviewCaption = QT_TRANSLATE_NOOP("Kestrava", " Overview of Kestrava");
+const char* const kOtherLanguagesCaption = QT_TRANSLATE_NOOP("Kestrava", " Other Languages Messages");
 constexpr int kOverviewResource = 102;
 constexpr int kOtherLanguagesResource = 104;
 
@@ -29,8 +30,9 @@ QPointer<Form2> g_window;
 
 // A file that cannot be written leaves no window: the user learns which file and why instead.
 void reportUnwritten(const QString& path, const QString& reason, const QString& caption) {
-    dialogs::messageBox(QStringLiteral("The file\n%1\ncould not be written, so the document cannot be shown."
-                                       "\n\n%2")
+    dialogs::messageBox(QCoreApplication::translate(
+                            "Kestrava", "The file\n%1\ncould not be written, so the document cannot be shown."
+                                        "\n\n%2")
                             .arg(QDir::toNativeSeparators(path), reason),
                         dialogs::Buttons::Ok, dialogs::Icon::Exclamation, caption.trimmed());
 }
@@ -40,7 +42,7 @@ bool writeResource(int id, const QString& path, QString* error) {
     bool found = false;
     const QByteArray bytes = resources::custom(id, &found);
     if (!found) {
-        *error = QStringLiteral("The program carries no document %1.").arg(id);
+        *error = QCoreApplication::translate("Kestrava", "The program carries no document %1.").arg(id);
         return false;
     }
     return textfile::writeBytes(path, bytes, error);
@@ -51,7 +53,7 @@ bool writeBitmap(const QImage& picture, const QString& path, QString* error) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP")) {
-        *error = QStringLiteral("The picture could not be made into a bitmap.");
+        *error = QCoreApplication::translate("Kestrava", "The picture could not be made into a bitmap.");
         return false;
     }
     return textfile::writeBytes(path, bytes, error);
@@ -109,22 +111,23 @@ void OverviewCommand(PictureBox* pictureStMary) {
     pictureStMary->PaintPicture(pictureStMary->picture(), width, 0, -width, twips::height(pictureStMary));
     QString error;
     const QString stMary = appfolder::file(kStMaryFile);
-    if (!pictureStMary->SavePicture(stMary, &error)) return reportUnwritten(stMary, error, kOverviewCaption);
+    if (!pictureStMary->SavePicture(stMary, &error))
+        return reportUnwritten(stMary, error, translation::shown(kOverviewCaption));
     const QString background = appfolder::file(kBackgroundFile);
     if (!writeBitmap(documentpictures::background(), background, &error))
-        return reportUnwritten(background, error, kOverviewCaption);
+        return reportUnwritten(background, error, translation::shown(kOverviewCaption));
     const QString page = appfolder::file(kOverviewFile);
     if (!writeResource(kOverviewResource, page, &error))
-        return reportUnwritten(page, error, kOverviewCaption);
-    showDocument(page, kOverviewCaption);
+        return reportUnwritten(page, error, translation::shown(kOverviewCaption));
+    showDocument(page, translation::shown(kOverviewCaption));
 }
 
 void OtherLanguagesCommand() {
     QString error;
     const QString archive = appfolder::file(kOtherLanguagesFile);
     if (!writeResource(kOtherLanguagesResource, archive, &error))
-        return reportUnwritten(archive, error, kOtherLanguagesCaption);
-    showDocument(archive, kOtherLanguagesCaption);
+        return reportUnwritten(archive, error, translation::shown(kOtherLanguagesCaption));
+    showDocument(archive, translation::shown(kOtherLanguagesCaption));
 }
 
 } // namespace documents

@@ -4,6 +4,8 @@
 #include "platform/text_file.h"
 #include "platform/vb_math.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -148,8 +150,9 @@ bool WriteTextExport(const QString& path, const QStringList& paragraphs, int cou
 }
 
 QString SavedMessage(const QString& shownPath) {
-    return QStringLiteral("Messages Saved to:  ") + shownPath +
-           QStringLiteral("\n\nClick OK to View File or Cancel to Close.");
+    return QCoreApplication::translate("Kestrava",
+                                       "Messages Saved to:  %1\n\nClick OK to View File or Cancel to Close.")
+        .arg(shownPath);
 }
 
 } // namespace exportfile

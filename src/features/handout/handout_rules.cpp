@@ -54,8 +54,8 @@ namespace handout {
 Check CheckHandoutButton(const Selection& s) {
     if (s.highlightVisible) return CheckSelection(s);
     Check c;
-    c.message = QStringLiteral("Select Text First");
-    c.title = QStringLiteral("Copy Selected Text");
+    c.message = QString::fromLatin1(QT_TRANSLATE_NOOP("Kestrava", "Select Text First"));
+    c.title = QString::fromLatin1(QT_TRANSLATE_NOOP("Kestrava", "Copy Selected Text"));
     c.icon = dialogs::Icon::Information;
     return c;
 }

@@ -40,7 +40,9 @@ struct Check {
 };
 
 // The message of a selection that is not one complete message.
-inline const QString kNotOneMessage = QStringLiteral("Select one complete message (without lines)");
+// Shown through the translation of the context "Kestrava".
+inline const QString kNotOneMessage =
+    QString::fromLatin1(QT_TRANSLATE_NOOP("Kestrava", "Select one complete message (without lines)"));
 
 // The handout button: a selection must show (its highlight visible) before a composition runs; then
 // the composition's own tests.

@@ -10,6 +10,7 @@
 #include "platform/picture_box.h"
 #include "platform/resources.h"
 #include "platform/shell_open.h"
+#include "platform/translation.h"
 #include "platform/twips.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Handout");
+const char* const kCaption = QT_TRANSLATE_NOOP("Kestrava", "Handout");
 constexpr double kIconSize = 288;
 constexpr double kIconPressed = 10;
 constexpr double kIconLefts[] = {96, 456, 828};
@@ -47,7 +48,7 @@ Form8::Form8(handout::Gatherer gather, QWidget* parent)
       gather_(std::move(gather)) {
     setObjectName(QStringLiteral("Form8"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kCaption);
+    setWindowTitle(translation::shown(kCaption));
     QPalette own = palette();
     own.setColor(QPalette::Window, design::kBack);
     setPalette(own);
@@ -63,9 +64,9 @@ Form8::Form8(handout::Gatherer gather, QWidget* parent)
         connect(icon, &ImageControl::mouseUp, this, [this, i] { ImageMenu_MouseUp(i); });
         connect(icon, &ImageControl::clicked, this, [this, i] { ImageMenu_Click(i); });
     }
-    ImageMenu[0]->setToolTip(QStringLiteral("Save"));
-    ImageMenu[1]->setToolTip(QStringLiteral("Refresh"));
-    ImageMenu[2]->setToolTip(QStringLiteral("Open"));
+    ImageMenu[0]->setToolTip(QCoreApplication::translate("Kestrava", "Save"));
+    ImageMenu[1]->setToolTip(QCoreApplication::translate("Kestrava", "Refresh"));
+    ImageMenu[2]->setToolTip(QCoreApplication::translate("Kestrava", "Open"));
 
     TextPopup = new QLineEdit(this);
     TextPopup->setObjectName(QStringLiteral("TextPopup"));
@@ -91,7 +92,7 @@ Form8::Form8(handout::Gatherer gather, QWidget* parent)
     Timer1->setInterval(kNoticeMs);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
-    Command1 = new QPushButton(QStringLiteral("Refresh"), this);
+    Command1 = new QPushButton(QCoreApplication::translate("Kestrava", "Refresh"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->hide();
     connect(Command1, &QPushButton::clicked, this, [this] { ComposeHandout(); });
@@ -119,7 +120,8 @@ bool Form8::ComposeHandout(const handout::Source& source) {
             clipboard::clear();
             clipboard::setText(check.text);
         }
-        dialogs::messageBox(check.message, dialogs::Buttons::Ok, check.icon, check.title);
+        dialogs::messageBox(translation::shown(check.message), dialogs::Buttons::Ok, check.icon,
+                            translation::shown(check.title));
         return false;
     }
 
@@ -217,14 +219,15 @@ bool Form8::SaveHandout() {
     const QString path = appfolder::file(handoutFileName);
     QString error;
     if (!PictureExportMessage->SavePicture(path, &error)) {
-        dialogs::messageBox(QStringLiteral("The handout could not be saved in the file\n%1\n\n%2")
-                                .arg(shownPath(path), error),
-                            dialogs::Buttons::Ok, dialogs::Icon::Exclamation, kCaption);
+        dialogs::messageBox(
+            QCoreApplication::translate("Kestrava", "The handout could not be saved in the file\n%1\n\n%2")
+                .arg(shownPath(path), error),
+            dialogs::Buttons::Ok, dialogs::Icon::Exclamation, translation::shown(kCaption));
         return false;
     }
     // While the notice of an earlier save shows, the text to bring back is still the one before it.
     if (!Timer1->isActive()) restoreText = TextPopup->text();
-    TextPopup->setText(QStringLiteral("Saved to ") + handoutFileName);
+    TextPopup->setText(QCoreApplication::translate("Kestrava", "Saved to %1").arg(handoutFileName));
     Timer1->start();
     return true;
 }
@@ -247,7 +250,8 @@ void ImageHandout_Click(const Gatherer& gather) {
     const Source source = gather();
     if (!source.selection.highlightVisible) {
         const Check check = CheckHandoutButton(source.selection);
-        dialogs::messageBox(check.message, dialogs::Buttons::Ok, check.icon, check.title);
+        dialogs::messageBox(translation::shown(check.message), dialogs::Buttons::Ok, check.icon,
+                            translation::shown(check.title));
         return;
     }
     if (!g_window) g_window = new Form8(gather);

@@ -4,6 +4,7 @@
 #include "platform/app_folder.h"
 #include "platform/design_look.h"
 #include "platform/dialogs.h"
+#include "platform/translation.h"
 #include "platform/twips.h"
 #include "shared/globals.h"
 
@@ -20,8 +21,8 @@ constexpr double kOuterWidth = 8592;
 constexpr double kOuterHeight = 5712;
 const QColor kDesignBackColour(0xE0, 0xF1, 0xFF);
 const QColor& kTextColour = design::kInk;
-const QString kNotesCaption = QStringLiteral("Notes");
-const QString kPasteCaption = QStringLiteral("Paste from Clipboard");
+const char* const kNotesCaption = QT_TRANSLATE_NOOP("Kestrava", "Notes");
+const char* const kPasteCaption = QT_TRANSLATE_NOOP("Kestrava", "Paste from Clipboard");
 
 QPointer<Form3> g_window;
 
@@ -62,7 +63,7 @@ bool closeOpenWindow() {
 Form3::Form3(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kNotesCaption);
+    setWindowTitle(translation::shown(kNotesCaption));
     setAutoFillBackground(true);
 
     Text1 = new QPlainTextEdit(this);
@@ -135,21 +136,26 @@ bool Form3::saveNotes(bool atExit) {
                 return true;
             }
             what =
-                QStringLiteral("The notes could not be saved in the file\n%1\n\n%2").arg(shownPath(), error);
+                QCoreApplication::translate("Kestrava", "The notes could not be saved in the file\n%1\n\n%2")
+                    .arg(shownPath(), error);
         } else {
             // An empty text leaves no file behind; the window still holds the notes (notes mode stays on).
             if (notesfile::DeleteNotes(notesPath(), &error)) return true;
             what =
-                QStringLiteral("The notes were emptied, but the notes file\n%1\ncould not be deleted.\n\n%2")
+                QCoreApplication::translate(
+                    "Kestrava", "The notes were emptied, but the notes file\n%1\ncould not be deleted.\n\n%2")
                     .arg(shownPath(), error);
         }
-        const QString choice = atExit
-                                   ? QStringLiteral("Choose Retry to try again, or Cancel to end the program "
-                                                    "without saving the notes.")
-                                   : QStringLiteral("Choose Retry to try again, or Cancel to keep the Notes "
-                                                    "window open with your text.");
+        const QString choice =
+            atExit ? QCoreApplication::translate("Kestrava",
+                                                 "Choose Retry to try again, or Cancel to end the program "
+                                                 "without saving the notes.")
+                   : QCoreApplication::translate("Kestrava",
+                                                 "Choose Retry to try again, or Cancel to keep the Notes "
+                                                 "window open with your text.");
         if (dialogs::messageBox(what + QStringLiteral("\n\n") + choice, dialogs::Buttons::RetryCancel,
-                                dialogs::Icon::Exclamation, kNotesCaption) != dialogs::Answer::Retry)
+                                dialogs::Icon::Exclamation,
+                                translation::shown(kNotesCaption)) != dialogs::Answer::Retry)
             return false;
     }
 }
@@ -209,10 +215,11 @@ void NotesCommand() {
         QString error;
         if (!notesfile::ReadNotes(notesPath(), &text, &error)) {
             dialogs::messageBox(
-                QStringLiteral("The notes file\n%1\ncould not be read.\n\n%2\n\nThe notes are not "
-                               "opened, so that the file stays as it is.")
+                QCoreApplication::translate(
+                    "Kestrava", "The notes file\n%1\ncould not be read.\n\n%2\n\nThe notes are not "
+                                "opened, so that the file stays as it is.")
                     .arg(shownPath(), error),
-                dialogs::Buttons::Ok, dialogs::Icon::Exclamation, kNotesCaption);
+                dialogs::Buttons::Ok, dialogs::Icon::Exclamation, translation::shown(kNotesCaption));
             return;
         }
     }
@@ -223,7 +230,7 @@ void NotesCommand() {
     window->markOpened();
     // Typing adds to the notes.
     window->Text1->moveCursor(QTextCursor::End);
-    window->setWindowTitle(kNotesCaption);
+    window->setWindowTitle(translation::shown(kNotesCaption));
     globals::notesMode = true;
     showForTyping(window);
 }
@@ -234,7 +241,7 @@ void PasteView(const QString& text) {
     globals::notesMode = false;
     Form3* window = createWindow();
     window->Text1->setPlainText(text);
-    window->setWindowTitle(kPasteCaption);
+    window->setWindowTitle(translation::shown(kPasteCaption));
     showForTyping(window);
 }
 

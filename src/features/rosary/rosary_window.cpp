@@ -7,6 +7,7 @@
 #include "platform/modal.h"
 #include "platform/picture_box.h"
 #include "platform/shell_open.h"
+#include "platform/translation.h"
 #include "platform/twips.h"
 #include "shared/globals.h"
 #include "shared/web_site.h"
@@ -25,8 +26,9 @@ constexpr double kFrameFoot = 90 + 5055;       // the foot of the rosary's frame
 constexpr double kTextRight = 3660 + 3465;     // the right edge of the text
 const QColor kFrameColour(0xC4, 0xC4, 0xCE);   // the rosary's frame and the Bible panel's frame
 const QColor kHeadingColour(0xA5, 0x92, 0x7E); // "The Holy Bible"
-const QString kCaption = QStringLiteral("The Holy Rosary");
-const QString kText = QStringLiteral(
+const char* const kCaption = QT_TRANSLATE_NOOP("Kestrava", "The Holy Rosary");
+const char* const kText = QT_TRANSLATE_NOOP(
+    "Kestrava",
     "Our Lady has always asked us to read the Holy Bible, pray the Rosary, and read Sacred Writings and "
     "Saints Lives and imitate them. She told us about their effects on changing our lives. To learn how "
     "to pray The Rosary, go to the Web Site or Click on the Rosary picture. Click on the Holy Bible "
@@ -35,7 +37,7 @@ const QString kText = QStringLiteral(
 
 Form5::Form5(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(kCaption);
+    setWindowTitle(translation::shown(kCaption));
     setAutoFillBackground(true);
     twips::setWindowSize(this, kOuterWidth, kOuterHeight);
     // The client area holds the rosary's frame with the same margin below it as above: today's taller
@@ -75,7 +77,7 @@ Form5::Form5(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint |
     Label2->setFont(heading);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setStyleSheet(design::inkStyle(kHeadingColour));
-    Label2->setText(QStringLiteral("The Holy Bible"));
+    Label2->setText(QCoreApplication::translate("Kestrava", "The Holy Bible"));
     // The heading is not part of the link: a click on it stops here and it shows the plain pointer.
     Label2->setAttribute(Qt::WA_NoMousePropagation);
     Label2->setCursor(Qt::ArrowCursor);
@@ -130,7 +132,7 @@ void Form5::Form_Load() {
     twips::setLeft(Image4, (twips::width(Picture3) - twips::width(Image4)) / 2);
 
     Image1->setDrawnPicture(rosarypictures::rosary);
-    Text1->setPlainText(kText);
+    Text1->setPlainText(translation::shown(kText));
 }
 
 void Form5::setBackColour(const QColor& colour) {

@@ -7,6 +7,7 @@
 #include "platform/file_list_box.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
+#include "platform/translation.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "shared/globals.h"
@@ -75,7 +76,7 @@ QString searchLogFolderWithSeparator() {
 Form7::Form7(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Form7"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("View"));
+    setWindowTitle(QCoreApplication::translate("Kestrava", "View"));
     createControls();
     wireControls();
     twips::setWindowSize(this, kOuterWidth, kOuterHeight);
@@ -88,7 +89,7 @@ void Form7::createControls() {
     PictureMenu->setBackColor(kStripBack);
     twips::setGeometry(PictureMenu, 0, 0, twips::clientWidth(this), kStripHeight);
 
-    Label1 = new QLabel(QStringLiteral(" Files"), PictureMenu);
+    Label1 = new QLabel(QCoreApplication::translate("Kestrava", " Files"), PictureMenu);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(arial9());
     Label1->setStyleSheet(QStringLiteral("background: transparent;"));
@@ -96,11 +97,11 @@ void Form7::createControls() {
 
     Command1 = pictureButton(PictureMenu, QStringLiteral("Command1"), viewerpictures::deleteFile());
     twips::setGeometry(Command1, 0, 50, 250, 250);
-    const char* tips[] = {"Back", "Forward"};
+    const char* tips[] = {QT_TRANSLATE_NOOP("Kestrava", "Back"), QT_TRANSLATE_NOOP("Kestrava", "Forward")};
     for (int i = 0; i <= 1; ++i) {
         QPushButton* b = pictureButton(PictureMenu, QStringLiteral("CommandToolBar%1").arg(i),
                                        i == 0 ? viewerpictures::back() : viewerpictures::forward());
-        b->setToolTip(QString::fromLatin1(tips[i]));
+        b->setToolTip(translation::shown(tips[i]));
         twips::setGeometry(b, 0, 50, 270, 250);
         b->setEnabled(false);
         b->hide();
@@ -241,18 +242,19 @@ void Form7::Command1_Click() {
     if (File1->count() == 0) return;
     const QString name = File1->selectedFileName();
     if (name.isEmpty()) {
-        dialogs::messageBox(QStringLiteral("Select a File first"));
+        dialogs::messageBox(QCoreApplication::translate("Kestrava", "Select a File first"));
         return;
     }
-    if (dialogs::messageBox(QStringLiteral("Delete Selected File?"), dialogs::Buttons::YesNo,
-                            dialogs::Icon::Critical) != dialogs::Answer::Yes)
+    if (dialogs::messageBox(QCoreApplication::translate("Kestrava", "Delete Selected File?"),
+                            dialogs::Buttons::YesNo, dialogs::Icon::Critical) != dialogs::Answer::Yes)
         return;
     QFile file(File1->filePath(name));
     if (!file.remove()) {
         // A log that cannot be deleted (gone already, or in use) is reported; the list shows what is there.
-        dialogs::messageBox(QStringLiteral("The search log\n%1\ncould not be deleted.\n\n%2")
-                                .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()),
-                            dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
+        dialogs::messageBox(
+            QCoreApplication::translate("Kestrava", "The search log\n%1\ncould not be deleted.\n\n%2")
+                .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()),
+            dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
     }
     File1->Refresh();
 }
@@ -311,7 +313,7 @@ Form7* touchViewer() {
 
 Form7* ShowSearchLogs() {
     Form7* w = viewerWindow();
-    if (w && w->windowTitle() != kCaption) {
+    if (w && w->windowTitle() != searchLogsCaption()) {
         unload(w);
         w = nullptr;
     }
@@ -325,11 +327,12 @@ Form7* ShowSearchLogs() {
     w->File1->setPattern(search::kSearchLogPattern);
     w->File1->setPath(searchLogFolderWithSeparator());
     if (w->File1->count() > 0) {
-        w->setWindowTitle(kCaption);
+        w->setWindowTitle(searchLogsCaption());
         bringToFront(w);
         return w;
     }
-    dialogs::messageBox(QStringLiteral("No Search Logs Found. Make a Search then Save it first."));
+    dialogs::messageBox(
+        QCoreApplication::translate("Kestrava", "No Search Logs Found. Make a Search then Save it first."));
     unload(w);
     return nullptr;
 }
@@ -337,7 +340,7 @@ Form7* ShowSearchLogs() {
 Form7* ShowPage(const QString& path) {
     Form7* w = touchViewer();
     w->WebBrowser1->Navigate(path);
-    w->setWindowTitle(kCaption);
+    w->setWindowTitle(searchLogsCaption());
     bringToFront(w);
     w->File1->setPath(searchLogFolderWithSeparator());
     w->WebBrowser1->show();

@@ -4,6 +4,7 @@
 // it on a fresh search page; the "Search Logs" command of the View menu opens it on the list.
 #include "platform/control_array.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class BrowserControl;
@@ -65,7 +66,9 @@ private:
 namespace viewer {
 
 // The caption of the viewer while it is shown.
-inline const QString kCaption = QStringLiteral("Search Logs");
+inline QString searchLogsCaption() {
+    return QCoreApplication::translate("Kestrava", "Search Logs");
+}
 
 // The viewer window while it exists; nullptr once it has been closed.
 Form7* viewerWindow();
