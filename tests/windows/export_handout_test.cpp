@@ -24,23 +24,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-using menudriver::hover;
 using testsupport::bytesOf;
 
 namespace {
-
-// Opens the File menu and clicks the row with the caption.
-bool clickFileRow(Form1* f, const QString& caption) {
-    hover(menudriver::title(f, menudriver::kFile));
-    for (int r = 0; r < 5; ++r) {
-        if (menudriver::rowCaption(f, r)->text() != caption) continue;
-        ImageControl* row = menudriver::row(f, r);
-        hover(row, QPoint(4, row->height() / 2));
-        QTest::mouseClick(row, Qt::LeftButton);
-        return true;
-    }
-    return false;
-}
 
 // A literal's bytes, NULs included.
 template <qsizetype N> QByteArray literal(const char (&s)[N]) {
@@ -176,7 +162,7 @@ void ExportHandoutTest::theExportsOfTheFileMenuWriteTheCollectionAndOpenItOnOk()
         QByteArray first;
         for (dialogs::Answer answer : {dialogs::Answer::Cancel, dialogs::Answer::Ok}) {
             boxes_->expectMessage(answer);
-            QVERIFY(clickFileRow(f, c.row));
+            QVERIFY(menudriver::clickRowCaptioned(f, menudriver::kFile, c.row));
             const dialogs::MessageRequest box = boxes_->messages.last();
             QCOMPARE(box.title, c.file);
             QCOMPARE(box.icon, dialogs::Icon::Information);
@@ -223,7 +209,8 @@ void ExportHandoutTest::theExportsOfTheFileMenuWriteTheCollectionAndOpenItOnOk()
 void ExportHandoutTest::anExportThatCannotBeWrittenIsReported() {
     QVERIFY(QDir(reader_->folder().path()).mkdir(QStringLiteral("KesvMessages.txt")));
     boxes_->expectMessage(dialogs::Answer::Ok);
-    QVERIFY(clickFileRow(f, QStringLiteral("Save Messages to Text File")));
+    QVERIFY(
+        menudriver::clickRowCaptioned(f, menudriver::kFile, QStringLiteral("Save Messages to Text File")));
     QCOMPARE(boxes_->messages.size(), 1);
     const dialogs::MessageRequest box = boxes_->messages[0];
     QCOMPARE(box.icon, dialogs::Icon::Exclamation);

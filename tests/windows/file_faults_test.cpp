@@ -54,37 +54,6 @@ QStringList filesIn(const QString& folder) {
     return names;
 }
 
-void hover(QWidget* w, QPoint at = {}) {
-    if (at.isNull()) at = w->rect().center();
-    if (QCursor::pos() == w->mapToGlobal(at)) {
-        const QPoint outside = w->window()->geometry().bottomRight() + QPoint(20, 20);
-        QTest::mouseMove(w, w->mapFromGlobal(outside));
-    }
-    QTest::mouseMove(w, at);
-}
-
-// Opens the File menu and clicks the row with the caption.
-bool clickFileRow(Form1* f, const QString& caption) {
-    hover(menudriver::title(f, menudriver::kFile));
-    for (int r = 0; r < 5; ++r) {
-        if (menudriver::rowCaption(f, r)->text() != caption) continue;
-        ImageControl* row = menudriver::row(f, r);
-        hover(row, QPoint(4, row->height() / 2));
-        QTest::mouseClick(row, Qt::LeftButton);
-        return true;
-    }
-    return false;
-}
-
-// Chooses text size k (0 Small, 1 Medium, 2 Large) from the View menu's panel.
-void chooseSize(Form1* f, int k) {
-    hover(menudriver::title(f, kView));
-    ImageControl* textSizeRow = menudriver::row(f, 0);
-    hover(textSizeRow, QPoint(4, textSizeRow->height() / 2));
-    hover(menudriver::sizeCaption(f, k));
-    QTest::mouseClick(menudriver::sizeCaption(f, k), Qt::LeftButton);
-}
-
 void typeInto(QWidget* w, const QString& text) {
     for (QChar c : text)
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -229,19 +198,20 @@ void FileFaultsTest::aReadOnlyFolderLosesNothingAndSaysWhatWasNotSaved() {
         const QString denied = reasonFor(EACCES);
 
         // A text size applies at once; that the setting is not kept goes without a word.
-        chooseSize(f, 2);
+        menudriver::chooseSize(f, 2);
         QCOMPARE(f->pageState().fontSize, 14);
         QCOMPARE(boxes_->messages.size(), 0);
 
         // An export names the file and the reason, and nothing is opened.
         boxes_->expectMessage(dialogs::Answer::Ok);
-        QVERIFY(clickFileRow(f, QStringLiteral("Save Messages to Text File")));
+        QVERIFY(menudriver::clickRowCaptioned(f, menudriver::kFile,
+                                              QStringLiteral("Save Messages to Text File")));
         QCOMPARE(boxes_->messages.size(), 1);
         expectNamed(boxes_->messages[0], file(QStringLiteral("KesvMessages.txt")), denied);
         QVERIFY(opened_.isEmpty());
 
         // The notes open (they can be read); closing them cannot save: the window stays with the text.
-        QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
+        QVERIFY(menudriver::clickRowCaptioned(f, menudriver::kFile, QStringLiteral("Notes")));
         QVERIFY(notesText());
         typeInto(notesText(), QStringLiteral(" and new"));
         boxes_->expectMessage(dialogs::Answer::Cancel);
@@ -288,7 +258,7 @@ void FileFaultsTest::aDiskThatFillsUpKeepsEveryOldFileWhole() {
     typeInto(f->findChild<QPlainTextEdit*>(QStringLiteral("Text2")), QStringLiteral("amour"));
     const QStringList before = filesIn(reader_->folder().path());
 
-    QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
+    QVERIFY(menudriver::clickRowCaptioned(f, menudriver::kFile, QStringLiteral("Notes")));
     typeInto(notesText(), QString(600, u'x'));
     QCOMPARE(notesText()->toPlainText(), QStringLiteral("old notes") + QString(600, u'x'));
     const handout::Source source = handoutSource();
@@ -304,7 +274,8 @@ void FileFaultsTest::aDiskThatFillsUpKeepsEveryOldFileWhole() {
         const QString reason = reasonFor(EFBIG);
 
         boxes_->expectMessage(dialogs::Answer::Ok);
-        QVERIFY(clickFileRow(f, QStringLiteral("Save Messages to HTML File")));
+        QVERIFY(menudriver::clickRowCaptioned(f, menudriver::kFile,
+                                              QStringLiteral("Save Messages to HTML File")));
         QCOMPARE(boxes_->messages.size(), 1);
         expectNamed(boxes_->messages[0], file(QStringLiteral("KesvMessages.html")), reason);
         QVERIFY(opened_.isEmpty());
@@ -343,7 +314,7 @@ void FileFaultsTest::aDiskThatFillsUpKeepsEveryOldFileWhole() {
 void FileFaultsTest::notesWhoseFileVanishedAreWrittenAgainOnClose() {
     const QString path = file(QStringLiteral("Notes.Dat"));
     put(path, "kept notes\r\n");
-    QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
+    QVERIFY(menudriver::clickRowCaptioned(f, menudriver::kFile, QStringLiteral("Notes")));
     QCOMPARE(notesText()->toPlainText(), QStringLiteral("kept notes"));
     // Another program deletes the file while the window shows the notes, unchanged.
     QVERIFY(QFile::remove(path));
@@ -405,7 +376,7 @@ void FileFaultsTest::lockedFilesAreNeitherOpenedEmptyNorSilentlyReplaced() {
 
         // Unreadable notes are not opened: an empty window could not then replace them.
         boxes_->expectMessage(dialogs::Answer::Ok);
-        QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
+        QVERIFY(menudriver::clickRowCaptioned(f, menudriver::kFile, QStringLiteral("Notes")));
         QCOMPARE(boxes_->messages.size(), 1);
         expectNamed(boxes_->messages[0], file(QStringLiteral("Notes.Dat")), reasonFor(EACCES));
         QVERIFY(!notes::notesWindow());
@@ -452,7 +423,7 @@ void FileFaultsTest::pipesInPlaceOfTheFilesAreNeitherWaitedOnNorReplaced() {
         QVERIFY(control<QPlainTextEdit>(f, "Text2")->toPlainText().isEmpty());
 
         boxes_->expectMessage(dialogs::Answer::Ok);
-        QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
+        QVERIFY(menudriver::clickRowCaptioned(f, menudriver::kFile, QStringLiteral("Notes")));
         QVERIFY2(!watchdog.fired(), "File > Notes waited on a pipe");
         QCOMPARE(boxes_->messages.size(), 1);
         expectNamed(boxes_->messages[0], file(QStringLiteral("Notes.Dat")),
@@ -492,13 +463,13 @@ void FileFaultsTest::notesAndSettingsOverTheirLimitAreNotOpenedNorRewritten() {
     QVERIFY(std::abs(twips::windowHeight(f) - 8364) < 15);
 
     boxes_->expectMessage(dialogs::Answer::Ok);
-    QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
+    QVERIFY(menudriver::clickRowCaptioned(f, menudriver::kFile, QStringLiteral("Notes")));
     QCOMPARE(boxes_->messages.size(), 1);
     expectNamed(boxes_->messages[0], notesFile, QStringLiteral("larger than 4 MB"));
     QVERIFY(!notes::notesWindow());
 
     // A text size chosen in this run is not written into the file either.
-    chooseSize(f, 2);
+    menudriver::chooseSize(f, 2);
     f->close();
     QCOMPARE(boxes_->messages.size(), 1);
     for (const auto& [path, head] : {std::pair(settings, settingsHead), std::pair(notesFile, notesHead)}) {
@@ -575,7 +546,7 @@ void FileFaultsTest::linkedFilesAreWrittenWhereTheyLeadAndStayLinks() {
     f = reader_->form();
     QCOMPARE(bookmarkList(f)->count(), 1);
 
-    QVERIFY(clickFileRow(f, QStringLiteral("Notes")));
+    QVERIFY(menudriver::clickRowCaptioned(f, menudriver::kFile, QStringLiteral("Notes")));
     QVERIFY(notesText());
     QCOMPARE(notesText()->toPlainText(), QStringLiteral("linked notes"));
     typeInto(notesText(), QStringLiteral(" and more"));

@@ -98,4 +98,14 @@ int checkedSize(Form1* f) {
     return -1;
 }
 
+bool clickRowCaptioned(Form1* f, int t, const QString& caption) {
+    openMenu(f, t);
+    for (int r = 0; r < 5; ++r) {
+        if (rowCaption(f, r)->isHidden() || rowCaption(f, r)->text() != caption) continue;
+        clickRow(f, r);
+        return true;
+    }
+    return false;
+}
+
 } // namespace menudriver

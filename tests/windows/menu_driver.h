@@ -34,6 +34,8 @@ void openMenu(Form1* f, int t);
 // Hovers a row of the open panel near its left end, over the icon; clicks it there.
 void hoverRow(Form1* f, int r);
 void clickRow(Form1* f, int r);
+// Opens title t and clicks its row with this caption; false when it has none.
+bool clickRowCaptioned(Form1* f, int t, const QString& caption);
 void openTextSizePanel(Form1* f);
 void chooseSize(Form1* f, int k);
 

@@ -9,7 +9,9 @@
 #include "platform/vb_math.h"
 #include "reader/reader_window.h"
 #include "store/message_store.h"
+#include "windows/find_control.h"
 #include "windows/reader_fixture.h"
+#include "windows/test_support.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,31 +25,24 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+using testsupport::click;
+
 namespace {
 
 const QString kStatus = QStringLiteral("Our Lady of Kestrava Messages");
 
-void click(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-}
-
-template <typename T> T* child(QWidget* f, const char* name) {
-    T* w = f->findChild<T*>(QString::fromLatin1(name));
-    if (!w) qFatal("no control %s", name);
-    return w;
-}
 QLineEdit* searchBox(Form1* f) {
-    return child<QLineEdit>(f, "Text1");
+    return control<QLineEdit>(f, "Text1");
 }
 // What the status bar says.
 QString status(Form1* f) {
-    return child<AutoLabel>(f, "LabelButtom")->caption();
+    return control<AutoLabel>(f, "LabelButtom")->caption();
 }
 bool highlightShown(Form1* f) {
-    return !child<QWidget>(f, "Shape1")->isHidden();
+    return !control<QWidget>(f, "Shape1")->isHidden();
 }
 PictureBox* page(Form1* f) {
-    return child<PictureBox>(f, "PictureMessages");
+    return control<PictureBox>(f, "PictureMessages");
 }
 
 // Types the text into the search box, replacing what it held, and clicks the search button. Letters
@@ -64,7 +59,7 @@ void runSearch(Form1* f, const QString& text) {
             QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
-    click(child<QPushButton>(f, "Command2"));
+    click(control<QPushButton>(f, "Command2"));
 }
 
 QByteArray bytesOf(const QString& path) {

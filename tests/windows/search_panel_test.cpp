@@ -7,8 +7,10 @@
 #include "platform/twips.h"
 #include "reader/reader_window.h"
 #include "store/message_store.h"
+#include "windows/find_control.h"
 #include "windows/menu_driver.h"
 #include "windows/reader_fixture.h"
+#include "windows/test_support.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,28 +25,21 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+using testsupport::click;
+
 namespace {
 
 constexpr int kView = 1;
 constexpr int kSearchLogsRow = 3;
 
-void click(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-}
-
-template <typename T> T* child(QWidget* f, const char* name) {
-    T* w = f->findChild<T*>(QString::fromLatin1(name));
-    if (!w) qFatal("no control %s", name);
-    return w;
-}
 QLineEdit* searchBox(Form1* f) {
-    return child<QLineEdit>(f, "Text1");
+    return control<QLineEdit>(f, "Text1");
 }
 QPlainTextEdit* history(Form1* f) {
-    return child<QPlainTextEdit>(f, "Text2");
+    return control<QPlainTextEdit>(f, "Text2");
 }
 QWidget* highlight(Form1* f) {
-    return child<QWidget>(f, "Shape1");
+    return control<QWidget>(f, "Shape1");
 }
 
 // Types a search text into the box, replacing what it held, and clicks the search button.
@@ -52,14 +47,14 @@ void runSearch(Form1* f, const QString& text) {
     searchBox(f)->selectAll();
     QTest::keyClick(searchBox(f), Qt::Key_Delete);
     QTest::keyClicks(searchBox(f), text);
-    click(child<QPushButton>(f, "Command2"));
+    click(control<QPushButton>(f, "Command2"));
 }
 
 // The colour the "Search" caption is written in, as its pixels show it: the darkest pixel of its
 // letters (black letters have pixels near black; letters in the design's ink #51517D none darker than it).
 QColor captionInk(Form1* f) {
     // The window's pixels where the caption lies: it is drawn over the panel's background.
-    const QLabel* label = child<QLabel>(f, "Label1");
+    const QLabel* label = control<QLabel>(f, "Label1");
     const QImage shot = f->grab(QRect(label->mapTo(f, QPoint(0, 0)), label->size()))
                             .toImage()
                             .convertToFormat(QImage::Format_RGB32);
@@ -148,7 +143,7 @@ void SearchPanelTest::thePanelsControlsAreOnTop() {
     // What the mouse finds at the middle of each control of the right-hand panel is that control.
     for (const char* name :
          {"Text1", "Command2", "Text2", "List2", "CommandBookmark", "CommandRename", "CommandDelete"}) {
-        QWidget* w = child<QWidget>(f, name);
+        QWidget* w = control<QWidget>(f, name);
         QWidget* found = f->childAt(w->mapTo(f, w->rect().center()));
         QVERIFY2(found == w || w->isAncestorOf(found),
                  qPrintable(w->objectName() + QStringLiteral(" lies under ") +
@@ -157,7 +152,7 @@ void SearchPanelTest::thePanelsControlsAreOnTop() {
 }
 
 void SearchPanelTest::anEmptySearchBoxDoesNothing() {
-    click(child<QPushButton>(f, "Command2"));
+    click(control<QPushButton>(f, "Command2"));
     QVERIFY(!QFile::exists(file("SearchLog.html")));
     QVERIFY(history(f)->toPlainText().isEmpty());
     QVERIFY(!f->pageState().searchLogFlag);
@@ -308,7 +303,7 @@ void SearchPanelTest::changingTheSearchTextDropsTheSelection() {
     QVERIFY(f->pageState().searchLogFlag);
 
     f->ShowLineAtTop(30);
-    auto* page = child<QWidget>(f, "PictureMessages");
+    auto* page = control<QWidget>(f, "PictureMessages");
     const QPoint row(twips::toPixelsX(1500), twips::toPixelsY(3.5 * f->pageState().lineHeight));
     QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, row);
     QTest::mouseRelease(page, Qt::LeftButton, Qt::NoModifier, row);
@@ -318,7 +313,7 @@ void SearchPanelTest::changingTheSearchTextDropsTheSelection() {
     QTest::keyClicks(searchBox(f), QStringLiteral("a"));
     QVERIFY(highlight(f)->isHidden());
     for (const char* tool : {"ImageCopy", "ImageHandout", "ImagePaste"})
-        QVERIFY2(child<QWidget>(f, tool)->isHidden(), tool);
+        QVERIFY2(control<QWidget>(f, tool)->isHidden(), tool);
     QCOMPARE(f->pageState().clickedLine, 1);
     QVERIFY(!f->pageState().searchLogFlag);
     // What the user sees of it: the Search Logs command leaves the "Search" caption in its ink.
