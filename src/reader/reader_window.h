@@ -1,10 +1,11 @@
 #pragma once
 // Form1: the reader window. One fixed arrangement of panels placed in twips: the drawn menu bar, the
-// title panel, the page with its scroll bar and year button, the search and bookmark panel, the status
-// bar. One class, because its handlers cut across panels (opening a bookmark moves the page and marks
-// it); one block of this header and one .cpp per area. Each area owns its controls, its state, its
-// handlers and its private createX()/wireX(); the constructor calls the create steps in stacking order,
-// and Form_Load / Form_Unload call one named step per area.
+// title panel, the page with its scroll bar and year button, the search and bookmark panels, the status
+// bar. The window owns the page and its state (PageState, read by others through pageState()); the menu
+// bar, the Text Size panel, the search panel and the bookmark panel are classes of their own that read
+// what they need of the page through narrow functions and say what they do to it through signals, which
+// the window connects (a bookmark chosen -> the page shows that line at the top, marked). Its public face
+// is what the start-up and the other windows call; the page's areas keep one .cpp each.
 #include "features/search/search_hits.h"
 #include "platform/control_array.h"
 #include "reader/copy_text.h"
