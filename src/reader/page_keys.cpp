@@ -34,6 +34,8 @@ void Form1::createPageKeys() {
 void Form1::wirePage() {
     PictureMessages->installEventFilter(this);
     PictureScrollContainer->installEventFilter(this);
+    // A screen reader hears the page's new lines whenever the page has been drawn anew.
+    connect(&pageState_, &PageState::changed, this, &Form1::AnnouncePageText);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* e) {

@@ -79,8 +79,8 @@ void Form1::MeasureLines() {
 
 void Form1::DrawPage() {
     HideSelection();
-    // A screen reader hears the page's new lines, whichever way the drawing ends.
-    const auto announce = qScopeGuard([this] { AnnouncePageText(); });
+    // Those who follow the page hear of it, whichever way the drawing ends.
+    const auto drawn = qScopeGuard([this] { pageState_.notifyChanged(); });
     pageState_.endShown = false;
     const MessageStore& store = messageStore();
     // A top line out of the text is brought back to it, and the page drawn for the line it now has, so

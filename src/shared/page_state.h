@@ -22,10 +22,10 @@ public:
     int pPic4LineNoStartSelect = 0;
     int pPic4LineNoEndSelect = 0;
     int clickedLine = 1;
-    bool selectionShown = false; // the highlight is on the page
     bool searchLogFlag = false;  // the page was last reached through a search
 
-    // Called by the window once a change is complete (the page drawn, the selection set).
+    // Called by the window each time it has drawn the page anew (its top line, measures or end may have
+    // changed).
     void notifyChanged() { emit changed(); }
 
 signals:
