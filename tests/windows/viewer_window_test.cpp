@@ -261,7 +261,12 @@ void ViewerWindowTest::arrangesItsControlsFromTheClientSize() {
     }
 
     // Activation sets the browser's height by its own sum, which comes to the same.
-    w->Form_Activate();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
     compareNear(twips::height(browser), 700 * 15.0 - 350, "browser height after activation");
 
     // Too low for the picture frame: the routine stops there; what came before is placed, the rest stays.
