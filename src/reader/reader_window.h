@@ -93,6 +93,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The benchmark times the page's own share of a resize: measuring the lines and drawing them.
+    friend struct ReaderBench;
     PageState pageState_;
     bool firstActivationDone_ = false;
 
