@@ -22,7 +22,7 @@ public:
     int pPic4LineNoStartSelect = 0;
     int pPic4LineNoEndSelect = 0;
     int clickedLine = 1;
-    bool searchLogFlag = false;  // the page was last reached through a search
+    bool searchLogFlag = false; // the page was last reached through a search
 
     // Called by the window each time it has drawn the page anew (its top line, measures or end may have
     // changed).
