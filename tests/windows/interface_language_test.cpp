@@ -123,6 +123,14 @@ void InterfaceLanguageTest::filesAreTheSameWithAndWithoutTheTranslation() {
     };
     const QMap<QString, QByteArray> before = writeAll();
     installOnce();
+    // The window of the second half is built under the translation, as the program builds it after
+    // installing it at start; what the restart wrote is taken away again.
+    reader.restart([&] {
+        for (const QString& name : exports + closing + written)
+            QFile::remove(reader.folder().file(name));
+    });
+    QCOMPARE(control<AutoLabel>(reader.form(), "LabelMenu", 0)->caption(), expected(" File", " Fichier"));
+    QCOMPARE(control<QLabel>(reader.form(), "Label8", 1)->text(), expected("Medium", "Moyenne"));
     const QMap<QString, QByteArray> after = writeAll();
     for (const QString& name : exports + closing + written) {
         QVERIFY2(before[name] != "<missing>", qPrintable(name));
