@@ -333,5 +333,319 @@ n’a pas pu être supprimé.
         <source>The web archive holds no page.</source>
         <translation>L’archive web ne contient aucune page.</translation>
     </message>
+    <message>
+        <source>This bookmark is empty: it does not lead to a message.</source>
+        <translation>Ce signet est vide&#xa0;: il ne mène à aucun message.</translation>
+    </message>
+    <message>
+        <source>The message of this bookmark was not found in the text:
+
+%1</source>
+        <translation>Le message de ce signet est introuvable dans le texte&#xa0;:
+
+%1</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Ce n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is too large to be a bookmark list.</source>
+        <translation>Il est trop grand pour être une liste de signets.</translation>
+    </message>
+    <message>
+        <source>Click Text First</source>
+        <translation>Cliquez d’abord sur le texte</translation>
+    </message>
+    <message>
+        <source>The bookmarks file
+%1
+could not be read when the program started, so the list began empty.
+
+Replace that file with the bookmarks of this session?</source>
+        <translation>Le fichier des signets
+%1
+n’a pas pu être lu au démarrage du programme&#xa0;; la liste a donc commencé vide.
+
+Remplacer ce fichier par les signets de cette session&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Enter Text to Find then Click Find</source>
+        <translation>Tapez le texte à trouver, puis cliquez sur Rechercher</translation>
+    </message>
+    <message>
+        <source>  Add Bookmark  </source>
+        <translation>  Ajouter un signet  </translation>
+    </message>
+    <message>
+        <source> Rename Bookmark</source>
+        <translation> Renommer le signet</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>The bookmarks could not be saved in the file
+%1
+
+%2</source>
+        <translation>Les signets n’ont pas pu être enregistrés dans le fichier
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>This bookmark cannot be renamed: it has no &quot;~&quot; between its name and its key.</source>
+        <translation>Ce signet ne peut pas être renommé&#xa0;: il n’a pas de «&#xa0;~&#xa0;» entre son nom et sa clé.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to Clear Bookmarks List</source>
+        <translation>Voulez-vous vraiment vider la liste des signets&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The search log folder cannot be created.</source>
+        <translation>Le dossier des journaux de recherche ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>Enter File Name</source>
+        <translation>Nom du fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The search log cannot be saved under the name &quot;%1&quot;.
+
+%2
+
+Enter another name, or Cancel to see the search without saving it.</source>
+        <translation>Le journal de recherche ne peut pas être enregistré sous le nom «&#xa0;%1&#xa0;».
+
+%2
+
+Tapez un autre nom, ou choisissez Annuler pour voir la recherche sans l’enregistrer.</translation>
+    </message>
+    <message>
+        <source>The search log could not be saved in the file
+%1
+
+%2
+
+The search is shown without being saved.</source>
+        <translation>Le journal de recherche n’a pas pu être enregistré dans le fichier
+%1
+
+%2
+
+La recherche est affichée sans être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The search could not be written to the file
+%1
+
+%2</source>
+        <translation>La recherche n’a pas pu être écrite dans le fichier
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>the title of a box</comment>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>1 message contains &quot;%1&quot;</source>
+        <translation>1 message contient «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 messages contain &quot;%2&quot;</source>
+        <translation>%1 messages contiennent «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>No Match Found for your Search.
+
+%1 when accents are ignored (for example &quot;%2&quot;). Show them?</source>
+        <translation>Aucun résultat pour votre recherche.
+
+%1 si l’on ne tient pas compte des accents (par exemple «&#xa0;%2&#xa0;»). Les afficher&#xa0;?</translation>
+    </message>
+    <message>
+        <source>No Match Found for your Search</source>
+        <translation>Aucun résultat pour votre recherche</translation>
+    </message>
+    <message>
+        <source>Search Completed. Do you want to Save it to a File?</source>
+        <translation>Recherche terminée. Voulez-vous l’enregistrer dans un fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>It is too large to be a search history.</source>
+        <translation>Il est trop grand pour être un historique de recherche.</translation>
+    </message>
+    <message>
+        <source>a control character (code %1)</source>
+        <translation>un caractère de contrôle (code %1)</translation>
+    </message>
+    <message>
+        <source>the character &quot;%1&quot;</source>
+        <translation>le caractère «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>Le nom est vide.</translation>
+    </message>
+    <message>
+        <source>The name holds a broken character.</source>
+        <translation>Le nom contient un caractère invalide.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; names a folder.</source>
+        <translation>Le nom «&#xa0;%1&#xa0;» désigne un dossier.</translation>
+    </message>
+    <message>
+        <source>A name cannot contain %1: the log must stay in the search log folder.</source>
+        <translation>Un nom ne peut pas contenir %1&#xa0;: le journal doit rester dans le dossier des journaux de recherche.</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain %1.</source>
+        <translation>Un nom de fichier ne peut pas contenir %1.</translation>
+    </message>
+    <message>
+        <source>A name cannot begin with a dot: the log would be hidden from the list of search logs.</source>
+        <translation>Un nom ne peut pas commencer par un point&#xa0;: le journal serait caché de la liste des journaux de recherche.</translation>
+    </message>
+    <message>
+        <source>A file name cannot end with a dot or a space.</source>
+        <translation>Un nom de fichier ne peut pas finir par un point ou une espace.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the name of a device on Windows.</source>
+        <translation>«&#xa0;%1&#xa0;» est le nom d’un périphérique sous Windows.</translation>
+    </message>
+    <message>
+        <source>The name is too long for a file name.</source>
+        <translation>Le nom est trop long pour un nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The search history file
+%1
+could not be read when the program started, so the history began empty.
+
+Replace that file with the searches of this session?</source>
+        <translation>Le fichier de l’historique de recherche
+%1
+n’a pas pu être lu au démarrage du programme&#xa0;; l’historique a donc commencé vide.
+
+Remplacer ce fichier par les recherches de cette session&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>the caption of the search panel</comment>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source> Search</source>
+        <translation> Rechercher</translation>
+    </message>
+    <message>
+        <source>The search history could not be saved in the file
+%1
+
+%2</source>
+        <translation>L’historique de recherche n’a pas pu être enregistré dans le fichier
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source> (from the first again)</source>
+        <translation> (reprise au premier)</translation>
+    </message>
+    <message>
+        <source> (from the last again)</source>
+        <translation> (reprise au dernier)</translation>
+    </message>
+    <message>
+        <source>Search hits: %1 of %2%3</source>
+        <translation>Résultats&#xa0;: %1 sur %2%3</translation>
+    </message>
+    <message>
+        <source>Copy Text to Clipboard</source>
+        <translation>Copier vers le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Save Messages to HTML File</source>
+        <translation>Enregistrer en fichier HTML</translation>
+    </message>
+    <message>
+        <source>Save Messages to Text File</source>
+        <translation>Enregistrer en fichier texte</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Text Size</source>
+        <translation>Taille du texte</translation>
+    </message>
+    <message>
+        <source>Hide/Show Picture</source>
+        <translation>Cacher/montrer l’image</translation>
+    </message>
+    <message>
+        <source>Holy Rosary</source>
+        <translation>Saint Rosaire</translation>
+    </message>
+    <message>
+        <source>Overview of Kestrava</source>
+        <translation>Présentation de Kestrava</translation>
+    </message>
+    <message>
+        <source>Other Languages Messages</source>
+        <translation>Messages en d’autres langues</translation>
+    </message>
+    <message>
+        <source> File</source>
+        <translation> Fichier</translation>
+    </message>
+    <message>
+        <source> View</source>
+        <translation> Affichage</translation>
+    </message>
+    <message>
+        <source> Documents</source>
+        <translation> Documents</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>The message text (resource 101) is missing from the program.</source>
+        <translation>Le texte des messages (ressource 101) manque dans le programme.</translation>
+    </message>
+    <message>
+        <source>%1: cannot replace the old file</source>
+        <translation>%1&#xa0;: impossible de remplacer l’ancien fichier</translation>
+    </message>
+    <message>
+        <source>%1: cannot write it (%2)</source>
+        <translation>%1&#xa0;: impossible de l’écrire (%2)</translation>
+    </message>
+    <message>
+        <source>%1: cannot read it back (%2)</source>
+        <translation>%1&#xa0;: impossible de le relire (%2)</translation>
+    </message>
 </context>
 </TS>

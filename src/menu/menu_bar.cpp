@@ -7,6 +7,7 @@
 #include "platform/design_look.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
+#include "platform/translation.h"
 #include "platform/twips.h"
 #include "reader/reader_controls.h"
 #include "reader/reader_pictures.h"
@@ -53,35 +54,46 @@ struct MenuBar::MenuDef {
     bool hasTextSize; // its first row opens the Text Size panel
 };
 
-const MenuBar::MenuDef* MenuBar::menuOf(const QString& caption) {
+const MenuBar::MenuDef* MenuBar::menuOf(int title) {
     using C = MenuCommand;
-    static const MenuDef file{{{"Copy Text to Clipboard", &MenuBar::ImageMCopy, C::Copy},
-                               {"Save Messages to HTML File", &MenuBar::ImageMenuSaveHTML, C::SaveHtml},
-                               {"Save Messages to Text File", &MenuBar::ImageMenuSaveText, C::SaveText},
-                               {"Notes", &MenuBar::ImageNotes, C::Notes},
-                               {"About", &MenuBar::ImageHelp, C::About}},
-                              3200,
-                              0,
-                              {3, 4},
-                              false};
-    static const MenuDef view{{{"Text Size", &MenuBar::ImageTextSize, C::TextSize},
-                               {"Hide/Show Picture", &MenuBar::ImageHide, C::HideShowPicture},
-                               {"Holy Rosary", &MenuBar::ImageCross, C::HolyRosary},
-                               {"Search Logs", &MenuBar::ImageShow, C::SearchLogs}},
-                              2500,
-                              2000,
-                              {3},
-                              true};
-    static const MenuDef documents{{{"Overview of Kestrava", &MenuBar::ImageHtml, C::Overview},
-                                    {"Other Languages Messages", &MenuBar::ImageHtml, C::OtherLanguages}},
-                                   3200,
-                                   0,
-                                   {},
-                                   false};
-    if (caption == QLatin1String(" File")) return &file;
-    if (caption == QLatin1String(" View")) return &view;
-    if (caption == QLatin1String(" Documents")) return &documents;
-    return nullptr;
+    static const MenuDef file{
+        {{QT_TRANSLATE_NOOP("Kestrava", "Copy Text to Clipboard"), &MenuBar::ImageMCopy, C::Copy},
+         {QT_TRANSLATE_NOOP("Kestrava", "Save Messages to HTML File"), &MenuBar::ImageMenuSaveHTML,
+          C::SaveHtml},
+         {QT_TRANSLATE_NOOP("Kestrava", "Save Messages to Text File"), &MenuBar::ImageMenuSaveText,
+          C::SaveText},
+         {QT_TRANSLATE_NOOP("Kestrava", "Notes"), &MenuBar::ImageNotes, C::Notes},
+         {QT_TRANSLATE_NOOP("Kestrava", "About"), &MenuBar::ImageHelp, C::About}},
+        3200,
+        0,
+        {3, 4},
+        false};
+    static const MenuDef view{
+        {{QT_TRANSLATE_NOOP("Kestrava", "Text Size"), &MenuBar::ImageTextSize, C::TextSize},
+         {QT_TRANSLATE_NOOP("Kestrava", "Hide/Show Picture"), &MenuBar::ImageHide, C::HideShowPicture},
+         {QT_TRANSLATE_NOOP("Kestrava", "Holy Rosary"), &MenuBar::ImageCross, C::HolyRosary},
+         {QT_TRANSLATE_NOOP("Kestrava", "Search Logs"), &MenuBar::ImageShow, C::SearchLogs}},
+        2500,
+        2000,
+        {3},
+        true};
+    static const MenuDef documents{
+        {{QT_TRANSLATE_NOOP("Kestrava", "Overview of Kestrava"), &MenuBar::ImageHtml, C::Overview},
+         {QT_TRANSLATE_NOOP("Kestrava", "Other Languages Messages"), &MenuBar::ImageHtml, C::OtherLanguages}},
+        3200,
+        0,
+        {},
+        false};
+    switch (title) {
+    case 0:
+        return &file;
+    case 1:
+        return &view;
+    case 2:
+        return &documents;
+    default:
+        return nullptr;
+    }
 }
 
 using readercontrols::arial9;
@@ -103,13 +115,14 @@ MenuBar::MenuBar(QWidget* window) : QObject(window), window_(window) {
     ImageShow = hiddenIcon(window, "ImageShow", "show");
     ImageHtml = hiddenIcon(window, "ImageHtml", "html");
 
-    const char* captions[] = {" File", " View", " Documents"};
+    const char* captions[] = {QT_TRANSLATE_NOOP("Kestrava", " File"), QT_TRANSLATE_NOOP("Kestrava", " View"),
+                              QT_TRANSLATE_NOOP("Kestrava", " Documents")};
     const double lefts[] = {195, 885, 1755};
     for (int i = 0; i <= 2; ++i) {
         auto* title = new AutoLabel(PictureMenu, QStringLiteral("LabelMenu%1").arg(i));
         title->setLabelFont(arial9());
         inkLabel(title, design::kInk);
-        title->setCaption(QString::fromLatin1(captions[i]));
+        title->setCaption(translation::shown(captions[i]));
         twips::setLeft(title, lefts[i]);
         twips::setTop(title, 60);
         LabelMenu.add(i, title);
@@ -250,17 +263,23 @@ void MenuBar::CloseMenus() {
 
 int MenuBar::openMenuRows() const {
     if (openMenu < 0 || openMenu > lastMenuLabel) return 0;
-    const MenuDef* menu = menuOf(LabelMenu[openMenu]->caption());
+    const MenuDef* menu = menuOf(openMenu);
     return menu ? static_cast<int>(menu->rows.size()) : 0;
 }
 
 QStringList MenuBar::menuRowCaptions(int title) const {
     QStringList captions;
     if (title < 0 || title > lastMenuLabel) return captions;
-    if (const MenuDef* menu = menuOf(LabelMenu[title]->caption()))
+    if (const MenuDef* menu = menuOf(title))
         for (const MenuDef::Row& r : menu->rows)
-            captions.append(QString::fromLatin1(r.caption));
+            captions.append(translation::shown(r.caption));
     return captions;
+}
+
+bool MenuBar::rowOpensTextSize(int title, int row) const {
+    const MenuDef* menu = menuOf(title);
+    return menu && row >= 0 && row < static_cast<int>(menu->rows.size()) &&
+           menu->rows[static_cast<size_t>(row)].command == MenuCommand::TextSize;
 }
 
 void MenuBar::openTitle(int title) {
@@ -282,7 +301,7 @@ void MenuBar::LabelMenu_MouseMove(int index) {
     menuFromKeys_ = false; // opened by the mouse, unless the keys say otherwise
 
     AutoLabel* title = LabelMenu[index];
-    const MenuDef* menu = menuOf(title->caption());
+    const MenuDef* menu = menuOf(index);
     if (!menu) return;
     openMenu = index;
     PlainMenuTitles();
@@ -296,7 +315,7 @@ void MenuBar::LabelMenu_MouseMove(int index) {
     const double itemWidth = menu->itemWidth;
     int row = 0;
     for (const MenuDef::Row& r : menu->rows) {
-        Label7[row]->setText(QString::fromLatin1(r.caption));
+        Label7[row]->setText(translation::shown(r.caption));
         Image2[row]->setPicture((this->*r.icon)->picture());
         Image2[row]->autoSize();
         Image2[row]->show();
@@ -351,7 +370,7 @@ void MenuBar::ImageMenu_MouseMove(int index) {
         ShapeMenu[i]->hide();
     ShapeMenu[index]->show();
     sizes_->close();
-    const MenuDef* menu = menuOf(LabelMenu[openMenu]->caption());
+    const MenuDef* menu = menuOf(openMenu);
     if (menu->rows[static_cast<size_t>(index)].command == MenuCommand::TextSize) OpenTextSizePanel();
 }
 
@@ -365,8 +384,7 @@ void MenuBar::OpenTextSizePanel() {
 
 void MenuBar::ImageMenu_Click(int index) {
     if (index >= openMenuRows()) return;
-    const MenuCommand command =
-        menuOf(LabelMenu[openMenu]->caption())->rows[static_cast<size_t>(index)].command;
+    const MenuCommand command = menuOf(openMenu)->rows[static_cast<size_t>(index)].command;
     // The Text Size row only opens its panel; every other row closes the menus and runs its command.
     if (command != MenuCommand::TextSize) CloseMenus();
     emit rowChosen(command);

@@ -63,6 +63,8 @@ public:
     // The captions of a title's rows, and a row chosen as the mouse chooses it (for screen readers).
     QStringList menuRowCaptions(int title) const;
     void RunMenuRow(int title, int row);
+    // Whether a title's row is the one that opens the Text Size panel.
+    bool rowOpensTextSize(int title, int row) const;
 
 signals:
     void rowChosen(MenuCommand command);
@@ -70,8 +72,9 @@ signals:
 private:
     friend class MenuKeys;
     struct MenuDef;
-    // The menu of a title, by its caption; nullptr for a caption the bar does not know.
-    static const MenuDef* menuOf(const QString& caption);
+    // The menu of title 0 (File), 1 (View) or 2 (Documents); nullptr for any other index. Titles are
+    // known by their place, never by their captions, which follow the interface's language.
+    static const MenuDef* menuOf(int title);
     void LoadMenuRows();
     void PlainMenuTitles();
     void LabelMenu_MouseMove(int index);

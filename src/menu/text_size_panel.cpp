@@ -6,6 +6,7 @@
 #include "platform/design_look.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
+#include "platform/translation.h"
 #include "platform/twips.h"
 #include "reader/reader_controls.h"
 #include "reader/reader_pictures.h"
@@ -60,9 +61,13 @@ struct TextSize {
     const char* caption;
     int points;
 };
-constexpr TextSize kSizes[] = {{"Small", 12}, {"Medium", 13}, {"Large", 14}};
+// The captions are also the settings file's values: the file keeps them in English, and only the shown
+// labels follow the interface's language.
+constexpr TextSize kSizes[] = {{QT_TRANSLATE_NOOP("Kestrava", "Small"), 12},
+                               {QT_TRANSLATE_NOOP("Kestrava", "Medium"), 13},
+                               {QT_TRANSLATE_NOOP("Kestrava", "Large"), 14}};
 
-// The size whose caption is exactly this text (letter case counts), or -1.
+// The size whose settings value is exactly this text (letter case counts), or -1.
 int sizeOf(const QString& caption) {
     for (int k = 0; k <= 2; ++k)
         if (caption == QLatin1String(kSizes[k].caption)) return k;
@@ -83,7 +88,6 @@ TextSizePanel::TextSizePanel(QWidget* window)
              QRectF(3300, 375, 1560, kPanelHeight),
              QRectF(15, twips::perPixelY(), 380, kPanelHeight - 2 * twips::perPixelY())) {
     PictureBox* panel = panel_.panel();
-    const char* sizes[] = {"Small", "Medium", "Large"};
     const double labelTops[] = {90, 400, 730};
     const double barTops[] = {30, 350, 680};
     const QColor bars[] = {QColor(185, 204, 232), QColor(185, 204, 232), QColor(193, 210, 238)};
@@ -95,7 +99,7 @@ TextSizePanel::TextSizePanel(QWidget* window)
         ShapeMenu1.add(i, bar);
     }
     for (int i = 0; i <= 2; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(sizes[i]), panel);
+        auto* label = new QLabel(translation::shown(kSizes[i].caption), panel);
         label->setObjectName(QStringLiteral("Label8%1").arg(i));
         label->setFont(arial9());
         inkLabel(label, design::kMenuInk);
@@ -152,11 +156,11 @@ void TextSizePanel::Label8_Click(int index) {
     emit rowClicked();
     panel_.hide();
     placeMarker(index);
-    const QString caption = Label8[index]->text();
+    // The settings file keeps the English caption whatever the language of the shown one.
     if (restored_)
         Moduleini::WriteIni(appfolder::file(Moduleini::kIniFileName), Moduleini::kSettingsSection,
-                            Moduleini::kTextSizeKey, caption);
-    if (const int k = sizeOf(caption); k >= 0) runSizeCommand(k);
+                            Moduleini::kTextSizeKey, QString::fromLatin1(kSizes[index].caption));
+    runSizeCommand(index);
 }
 
 // The command of size k, as the size items were named.

@@ -183,7 +183,10 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
     // The Text Size row holds the three sizes, as its panel shows them.
-    int childCount() const override { return text(QAccessible::Name) == QLatin1String("Text Size") ? 3 : 0; }
+    int childCount() const override {
+        const MenuBar* bar = menuBarOf(title_);
+        return bar && bar->rowOpensTextSize(titleIndex_, row_) ? 3 : 0;
+    }
     QAccessibleInterface* child(int i) const override {
         if (i < 0 || i >= childCount()) return nullptr;
         auto it = sizes_.find(i);

@@ -3,6 +3,8 @@
 #include "platform/app_folder.h"
 #include "platform/resources.h"
 
+#include <QCoreApplication>
+
 QString messageTempFile() {
     return appfolder::file(QStringLiteral("~KesvMessages"));
 }
@@ -12,7 +14,9 @@ bool BuildMessageStore(double windowWidthTwips, QString* rulerCaption, const Tex
     bool found = false;
     const QByteArray text = resources::custom(101, &found);
     if (!found) {
-        if (error) *error = QStringLiteral("The message text (resource 101) is missing from the program.");
+        if (error)
+            *error = QCoreApplication::translate(
+                "Kestrava", "The message text (resource 101) is missing from the program.");
         return false;
     }
     const int target = static_cast<int>((windowWidthTwips - 700) - 500);

@@ -3,6 +3,7 @@
 #include "platform/text_file.h"
 #include "platform/vb_math.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 int measureWrapWidth(QString* caption, int targetTwips, const TextRuler& ruler) {
@@ -65,16 +66,21 @@ bool buildMessageStoreThroughFile(const QByteArray& text, const QString& tempPat
                                   MessageStore* store, QString* error) {
     QString reason;
     if (QFile::exists(tempPath) && !QFile::remove(tempPath)) {
-        if (error) *error = QStringLiteral("%1: cannot replace the old file").arg(tempPath);
+        if (error)
+            *error = QCoreApplication::translate("Kestrava", "%1: cannot replace the old file").arg(tempPath);
         return false;
     }
     if (!textfile::writeScratchBytes(tempPath, text, &reason)) {
-        if (error) *error = QStringLiteral("%1: cannot write it (%2)").arg(tempPath, reason);
+        if (error)
+            *error =
+                QCoreApplication::translate("Kestrava", "%1: cannot write it (%2)").arg(tempPath, reason);
         return false;
     }
     QStringList lines;
     if (!textfile::readLines(tempPath, &lines, &reason)) {
-        if (error) *error = QStringLiteral("%1: cannot read it back (%2)").arg(tempPath, reason);
+        if (error)
+            *error =
+                QCoreApplication::translate("Kestrava", "%1: cannot read it back (%2)").arg(tempPath, reason);
         return false;
     }
     *store = buildStoreFromLines(lines, wrapWidth);

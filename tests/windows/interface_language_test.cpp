@@ -13,10 +13,12 @@
 #include "platform/twips.h"
 #include "reader/reader_window.h"
 #include "windows/find_control.h"
+#include "windows/menu_driver.h"
 #include "windows/reader_fixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -50,29 +53,6 @@ void installOnce() {
 QByteArray bytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void hover(QWidget* w, QPoint at = {}) {
-    if (at.isNull()) at = w->rect().center();
-    if (QCursor::pos() == w->mapToGlobal(at)) {
-        const QPoint outside = w->window()->geometry().bottomRight() + QPoint(20, 20);
-        QTest::mouseMove(w, w->mapFromGlobal(outside));
-    }
-    QTest::mouseMove(w, at);
-}
-
-// Opens the File menu and clicks the row with the caption.
-bool clickFileRow(Form1* f, const QString& caption) {
-    hover(control<AutoLabel>(f, "LabelMenu", 0));
-    for (int r = 0; f->findChild<QLabel*>(QStringLiteral("Label7%1").arg(r)); ++r) {
-        if (control<QLabel>(f, "Label7", r)->isHidden() || control<QLabel>(f, "Label7", r)->text() != caption)
-            continue;
-        hover(control<ImageControl>(f, "ImageMenu", r),
-              QPoint(4, control<ImageControl>(f, "ImageMenu", r)->height() / 2));
-        QTest::mouseClick(control<ImageControl>(f, "ImageMenu", r), Qt::LeftButton);
-        return true;
-    }
-    return false;
 }
 
 QString accessibleName(QWidget* w) {
@@ -124,11 +104,13 @@ void InterfaceLanguageTest::filesAreTheSameWithAndWithoutTheTranslation() {
         QTest::mouseClick(control<QPushButton>(f, "Command2"), Qt::LeftButton);
         delete viewer::viewerWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (const QString& row :
-             {QStringLiteral("Save Messages to HTML File"), QStringLiteral("Save Messages to Text File")}) {
+        // File > Save Messages to HTML File, then to Text File (rows 1 and 2, whatever their captions).
+        for (int row : {1, 2}) {
             boxes.expectMessage(dialogs::Answer::Cancel);
-            if (!clickFileRow(reader.form(), row)) QTest::qFail("no such menu row", __FILE__, __LINE__);
+            reader.chooseMenuRow(menudriver::kFile, row);
         }
+        // View > Text Size > Medium: the settings file keeps the size's English name.
+        menudriver::chooseSize(f, 1);
         // Closing writes the settings, the bookmarks and the search history; they are taken away before
         // the next run reads them, so that both halves start from the same nothing.
         reader.restart([&] {
@@ -141,11 +123,20 @@ void InterfaceLanguageTest::filesAreTheSameWithAndWithoutTheTranslation() {
     };
     const QMap<QString, QByteArray> before = writeAll();
     installOnce();
+    // The window of the second half is built under the translation, as the program builds it after
+    // installing it at start; what the restart wrote is taken away again.
+    reader.restart([&] {
+        for (const QString& name : exports + closing + written)
+            QFile::remove(reader.folder().file(name));
+    });
+    QCOMPARE(control<AutoLabel>(reader.form(), "LabelMenu", 0)->caption(), expected(" File", " Fichier"));
+    QCOMPARE(control<QLabel>(reader.form(), "Label8", 1)->text(), expected("Medium", "Moyenne"));
     const QMap<QString, QByteArray> after = writeAll();
     for (const QString& name : exports + closing + written) {
         QVERIFY2(before[name] != "<missing>", qPrintable(name));
         QVERIFY2(before[name] == after[name], qPrintable(name));
     }
+    QVERIFY(after[QStringLiteral("KesvMesgs.ini")].contains("TxtSze=Medium\r\n"));
     // The box that reports the export did change language: the translation was in force.
     // Each half: the search's question, then the two exports' reports.
     QCOMPARE(boxes.messages.size(), 6);
@@ -193,10 +184,77 @@ void InterfaceLanguageTest::controlsShowTheirTextsInTheLanguage() {
          "Add Bookmark", "Ajouter un signet"},
         {"CommandDelete", [&] { return accessibleName(control<QWidget>(f, "CommandDelete")); },
          "Delete Bookmark", "Supprimer le signet"},
+        {"LabelMenu0", [&] { return control<AutoLabel>(f, "LabelMenu", 0)->caption(); }, " File", " Fichier"},
+        {"LabelMenu1", [&] { return control<AutoLabel>(f, "LabelMenu", 1)->caption(); }, " View",
+         " Affichage"},
+        {"LabelMenu2", [&] { return control<AutoLabel>(f, "LabelMenu", 2)->caption(); }, " Documents",
+         " Documents"},
+        {"Label80", [&] { return control<QLabel>(f, "Label8", 0)->text(); }, "Small", "Petite"},
+        {"Label81", [&] { return control<QLabel>(f, "Label8", 1)->text(); }, "Medium", "Moyenne"},
+        {"Label82", [&] { return control<QLabel>(f, "Label8", 2)->text(); }, "Large", "Grande"},
+        {"Label1", [&] { return control<QLabel>(f, "Label1")->text(); }, "Search", "Recherche"},
+        {"Command2 tip", [&] { return control<QWidget>(f, "Command2")->toolTip(); }, " Search",
+         " Rechercher"},
+        {"Label4", [&] { return control<QLabel>(f, "Label4")->text(); }, "Bookmarks", "Signets"},
+        {"Text3 tip", [&] { return control<QWidget>(f, "Text3")->toolTip(); },
+         "Enter Text to Find then Click Find", "Tapez le texte à trouver, puis cliquez sur Rechercher"},
+        {"CommandBookmark tip", [&] { return control<QWidget>(f, "CommandBookmark")->toolTip(); },
+         "  Add Bookmark  ", "  Ajouter un signet  "},
+        {"CommandRename tip", [&] { return control<QWidget>(f, "CommandRename")->toolTip(); },
+         " Rename Bookmark", " Renommer le signet"},
+        {"CommandDelete tip", [&] { return control<QWidget>(f, "CommandDelete")->toolTip(); },
+         "Delete Bookmark", "Supprimer le signet"},
+        {"PictureList2Move1 tip", [&] { return control<QWidget>(f, "PictureList2Move", 1)->toolTip(); },
+         "Move Up", "Monter"},
+        {"PictureList2Move2 tip", [&] { return control<QWidget>(f, "PictureList2Move", 2)->toolTip(); },
+         "Move Down", "Descendre"},
+        {"mDeleteSelected", [&] { return f->findChild<QAction*>(QStringLiteral("mDeleteSelected"))->text(); },
+         "Delete Selected", "Supprimer la sélection"},
+        {"mClearList", [&] { return f->findChild<QAction*>(QStringLiteral("mClearList"))->text(); },
+         "Clear List", "Vider la liste"},
     };
     for (const Case& c : cases)
         QVERIFY2(c.shown() == expected(c.english, c.french),
                  qPrintable(QString::fromLatin1(c.control) + QStringLiteral(": ") + c.shown()));
+
+    // The rows of each menu as the open menu shows them, and the names a screen reader reads for them.
+    struct Menu {
+        int title;
+        QStringList english;
+        QStringList french;
+    } menus[] = {
+        {menudriver::kFile,
+         {"Copy Text to Clipboard", "Save Messages to HTML File", "Save Messages to Text File", "Notes",
+          "About"},
+         {"Copier vers le presse-papiers", "Enregistrer en fichier HTML", "Enregistrer en fichier texte",
+          "Notes", "À propos"}},
+        {menudriver::kView,
+         {"Text Size", "Hide/Show Picture", "Holy Rosary", "Search Logs"},
+         {"Taille du texte", "Cacher/montrer l’image", "Saint Rosaire", "Journaux de recherche"}},
+        {menudriver::kDocuments,
+         {"Overview of Kestrava", "Other Languages Messages"},
+         {"Présentation de Kestrava", "Messages en d’autres langues"}},
+    };
+    for (const Menu& m : menus) {
+        menudriver::openMenu(f, m.title);
+        QVERIFY(menudriver::menuShown(f));
+        // The rows that lie whole inside the panel as it is drawn for this menu.
+        const int panelHeight = menudriver::panel(f, QStringLiteral("Picture4"))->height();
+        QStringList rows;
+        for (int r = 0; r < 5; ++r)
+            if (menudriver::rowCaption(f, r)->geometry().bottom() < panelHeight)
+                rows.append(menudriver::rowCaption(f, r)->text());
+        QCOMPARE(rows, expectFrench() ? m.french : m.english);
+        QAccessibleInterface* title = QAccessible::queryAccessibleInterface(menudriver::title(f, m.title));
+        QStringList names;
+        for (int r = 0; r < title->childCount(); ++r)
+            names.append(title->child(r)->text(QAccessible::Name));
+        QCOMPARE(names, expectFrench() ? m.french : m.english);
+        // The Text Size row, and only it, holds the three sizes, whatever its caption.
+        for (int r = 0; r < title->childCount(); ++r)
+            QCOMPARE(title->child(r)->childCount(), m.title == menudriver::kView && r == 0 ? 3 : 0);
+    }
+    QTest::keyClick(f, Qt::Key_Escape);
 
     // The notes window and the viewer's list, by their captions.
     notes::NotesCommand();
@@ -226,7 +284,8 @@ void InterfaceLanguageTest::controlsShowTheirTextsInTheLanguage() {
     QVERIFY(checked);
 }
 
-// A box of the program's own, as the user meets it: the list of saved search logs when there is none.
+// Boxes of the program's own, as the user meets them: the list of saved search logs when there is none,
+// the bookmark panel's and the search's, and the search's status caption.
 void InterfaceLanguageTest::theProgramsBoxesSpeakTheLanguage() {
     installOnce();
     ReaderFixture reader;
@@ -237,6 +296,50 @@ void InterfaceLanguageTest::theProgramsBoxesSpeakTheLanguage() {
     QCOMPARE(boxes.messages[0].text,
              expected("No Search Logs Found. Make a Search then Save it first.",
                       "Aucun journal de recherche. Enregistrez d’abord une recherche."));
+
+    // The bookmark panel's box: Add with no line of text chosen.
+    Form1* f = reader.form();
+    boxes.expectMessage(dialogs::Answer::Ok);
+    QTest::mouseClick(control<QPushButton>(f, "CommandBookmark"), Qt::LeftButton);
+    QCOMPARE(boxes.messages.size(), 2);
+    QCOMPARE(boxes.messages[1].text, expected("Click Text First", "Cliquez d’abord sur le texte"));
+
+    // The search's boxes: a text found nowhere, then one found, and the status caption of its hits.
+    auto search = [&](const QString& text) {
+        auto* box = control<QLineEdit>(f, "Text1");
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+        QTest::mouseClick(control<QPushButton>(f, "Command2"), Qt::LeftButton);
+    };
+    boxes.expectMessage(dialogs::Answer::Ok);
+    search(QStringLiteral("qzxwv"));
+    QCOMPARE(boxes.messages.size(), 3);
+    QCOMPARE(boxes.messages[2].text,
+             expected("No Match Found for your Search", "Aucun résultat pour votre recherche"));
+    boxes.expectMessage(dialogs::Answer::No);
+    search(QStringLiteral("paix"));
+    QCOMPARE(boxes.messages.size(), 4);
+    QCOMPARE(boxes.messages[3].text,
+             expected("Search Completed. Do you want to Save it to a File?",
+                      "Recherche terminée. Voulez-vous l’enregistrer dans un fichier\u00a0?"));
+    QCOMPARE(boxes.messages[3].title, expected("Search", "Recherche"));
+    QCOMPARE(boxes.messages[3].buttons, dialogs::Buttons::YesNo);
+    delete viewer::viewerWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* searchBox = control<QLineEdit>(f, "Text1");
+    auto* status = control<AutoLabel>(f, "LabelButtom");
+    QTest::keyClick(searchBox, Qt::Key_F3);
+    const QRegularExpression first(
+        QString::fromUtf8(expectFrench() ? "^Résultats\u00a0: 1 sur (\\d+)$" : "^Search hits: 1 of (\\d+)$"));
+    const QRegularExpressionMatch m = first.match(status->caption());
+    QVERIFY2(m.hasMatch(), qPrintable(status->caption()));
+    QVERIFY(m.captured(1).toInt() > 1);
+    // Back from the first hit goes round to the last one, and the caption says so.
+    QTest::keyClick(searchBox, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(status->caption(), expected("Search hits: %1 of %1 (from the last again)",
+                                         "Résultats\u00a0: %1 sur %1 (reprise au dernier)")
+                                    .arg(m.captured(1)));
     QCOMPARE(boxes.unexpected, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/vb_math.h"
 #include "shared/kept_file.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -51,11 +52,15 @@ QString BookmarkKey(const QString& item) {
 
 Found FindBookmark(const QString& item, const QStringList& paragraphs, int count) {
     const QString key = BookmarkKey(item);
-    if (key.isEmpty()) return {0, QStringLiteral("This bookmark is empty: it does not lead to a message.")};
+    if (key.isEmpty())
+        return {0, QCoreApplication::translate("Kestrava",
+                                               "This bookmark is empty: it does not lead to a message.")};
     const qsizetype last = std::min<qsizetype>(count, paragraphs.size() - 1);
     for (qsizetype i = 1; i <= last; ++i)
         if (paragraphs[i].startsWith(key)) return {static_cast<int>(i), QString()};
-    return {0, QStringLiteral("The message of this bookmark was not found in the text:\n\n%1").arg(key)};
+    return {0, QCoreApplication::translate("Kestrava",
+                                           "The message of this bookmark was not found in the text:\n\n%1")
+                   .arg(key)};
 }
 
 QString NameForRenameBox(const Split& split) {
@@ -99,7 +104,8 @@ QStringList DecodeBookmarks(const QByteArray& bytes) {
 BookmarkFile ReadBookmarks(const QString& path) {
     return keptfile::readInto(
         path, kMaxFileBytes,
-        {QStringLiteral("It is not a file."), QStringLiteral("It is too large to be a bookmark list.")},
+        {QCoreApplication::translate("Kestrava", "It is not a file."),
+         QCoreApplication::translate("Kestrava", "It is too large to be a bookmark list.")},
         &BookmarkFile::items, DecodeBookmarks);
 }
 

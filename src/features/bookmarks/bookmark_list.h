@@ -5,6 +5,7 @@
 // beginnings of whole paragraphs, so it works at any window width. The list lives in Bookmarks.dat in the
 // app folder, one item a line.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,7 @@ namespace bookmarks {
 inline const QString kFileName = QStringLiteral("Bookmarks.dat");
 constexpr qsizetype kFieldLength = 100;
 inline constexpr QChar kSeparator = u'~';
-inline const QString kClickTextFirst = QStringLiteral("Click Text First");
+inline constexpr const char* kClickTextFirst = QT_TRANSLATE_NOOP("Kestrava", "Click Text First");
 
 // ---- adding
 

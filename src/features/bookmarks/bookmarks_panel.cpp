@@ -5,6 +5,7 @@
 #include "platform/device_frame.h"
 #include "platform/dialogs.h"
 #include "platform/image_control.h"
+#include "platform/translation.h"
 #include "platform/twips.h"
 
 #include <QColor>
@@ -68,16 +69,17 @@ QString bookmarkFile() {
 BookmarksPanel::BookmarksPanel(QWidget* panel, bookmarks::PageReader readPage,
                                const bookmarks::PanelLook& look)
     : QObject(panel), panel_(panel), readPage_(std::move(readPage)),
-      replaceGuard_(QStringLiteral("The bookmarks file\n%1\ncould not be read when the program started, so "
-                                   "the list began empty.\n\nReplace that file with the bookmarks of this "
-                                   "session?")) {
+      replaceGuard_(QCoreApplication::translate(
+          "Kestrava", "The bookmarks file\n%1\ncould not be read when the program started, so "
+                      "the list began empty.\n\nReplace that file with the bookmarks of this "
+                      "session?")) {
     createControls(look);
     wireControls();
     createKeyboard();
 }
 
 void BookmarksPanel::createControls(const bookmarks::PanelLook& look) {
-    Label4 = new QLabel(QStringLiteral("Bookmarks"), panel_);
+    Label4 = new QLabel(QCoreApplication::translate("Kestrava", "Bookmarks"), panel_);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setFont(look.font);
     Label4->setStyleSheet(design::inkStyle(design::kInk));
@@ -85,28 +87,32 @@ void BookmarksPanel::createControls(const bookmarks::PanelLook& look) {
     Text3 = new RenameBox(panel_);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setMaxLength(static_cast<int>(bookmarks::kFieldLength));
-    Text3->setToolTip(QStringLiteral("Enter Text to Find then Click Find"));
+    Text3->setToolTip(QCoreApplication::translate("Kestrava", "Enter Text to Find then Click Find"));
     twips::setGeometry(Text3, kRenameBoxLeft, 4950, kRenameBoxWidth, 315);
     Text3->hide();
     auto button = [this](const char* name, const QIcon& icon, const char* tip, double left) {
         auto* b = new QPushButton(panel_);
         b->setObjectName(QString::fromLatin1(name));
         b->setIcon(icon);
-        b->setToolTip(QString::fromLatin1(tip));
+        b->setToolTip(translation::shown(tip));
         b->setFlat(true);
         twips::setGeometry(b, left, 4970, 300, 270);
         return b;
     };
-    CommandBookmark = button("CommandBookmark", look.addIcon, "  Add Bookmark  ", kAddButtonLeft);
-    CommandRename = button("CommandRename", look.renameIcon, " Rename Bookmark", 1730);
-    CommandDelete = button("CommandDelete", look.deleteIcon, "Delete Bookmark", 2060);
-    const char* tips[] = {"Move Up", "Move Down"};
+    CommandBookmark = button("CommandBookmark", look.addIcon,
+                             QT_TRANSLATE_NOOP("Kestrava", "  Add Bookmark  "), kAddButtonLeft);
+    CommandRename =
+        button("CommandRename", look.renameIcon, QT_TRANSLATE_NOOP("Kestrava", " Rename Bookmark"), 1730);
+    CommandDelete =
+        button("CommandDelete", look.deleteIcon, QT_TRANSLATE_NOOP("Kestrava", "Delete Bookmark"), 2060);
+    const char* tips[] = {QT_TRANSLATE_NOOP("Kestrava", "Move Up"),
+                          QT_TRANSLATE_NOOP("Kestrava", "Move Down")};
     for (int i = 1; i <= 2; ++i) {
         auto* move = new ImageControl(panel_, QStringLiteral("PictureList2Move%1").arg(i));
         move->setDrawnPicture(i == 1 ? look.moveUp : look.moveDown);
         move->autoSize();
         twips::setLeft(move, 2420);
-        move->setToolTip(QString::fromLatin1(tips[i - 1]));
+        move->setToolTip(translation::shown(tips[i - 1]));
         PictureList2Move.add(i, move);
     }
     List2 = new BookmarkList(panel_);
@@ -121,9 +127,9 @@ void BookmarksPanel::createControls(const bookmarks::PanelLook& look) {
 
     mDelete = new QMenu(panel_->window());
     mDelete->setObjectName(QStringLiteral("mDelete"));
-    mDeleteSelected = mDelete->addAction(QStringLiteral("Delete Selected"));
+    mDeleteSelected = mDelete->addAction(QCoreApplication::translate("Kestrava", "Delete Selected"));
     mDeleteSelected->setObjectName(QStringLiteral("mDeleteSelected"));
-    mClearList = mDelete->addAction(QStringLiteral("Clear List"));
+    mClearList = mDelete->addAction(QCoreApplication::translate("Kestrava", "Clear List"));
     mClearList->setObjectName(QStringLiteral("mClearList"));
 }
 
@@ -146,13 +152,13 @@ void BookmarksPanel::wireControls() {
 
 // The panel without a mouse: the names a screen reader reads, and the list's keys.
 void BookmarksPanel::createKeyboard() {
-    PictureList2Move[1]->setKeyboardButton(QStringLiteral("Move Up"));
-    PictureList2Move[2]->setKeyboardButton(QStringLiteral("Move Down"));
-    List2->setAccessibleName(QStringLiteral("Bookmarks"));
-    CommandBookmark->setAccessibleName(QStringLiteral("Add Bookmark"));
-    CommandRename->setAccessibleName(QStringLiteral("Rename Bookmark"));
-    CommandDelete->setAccessibleName(QStringLiteral("Delete Bookmark"));
-    Text3->setAccessibleName(QStringLiteral("Bookmark name"));
+    PictureList2Move[1]->setKeyboardButton(QCoreApplication::translate("Kestrava", "Move Up"));
+    PictureList2Move[2]->setKeyboardButton(QCoreApplication::translate("Kestrava", "Move Down"));
+    List2->setAccessibleName(QCoreApplication::translate("Kestrava", "Bookmarks"));
+    CommandBookmark->setAccessibleName(QCoreApplication::translate("Kestrava", "Add Bookmark"));
+    CommandRename->setAccessibleName(QCoreApplication::translate("Kestrava", "Rename Bookmark"));
+    CommandDelete->setAccessibleName(QCoreApplication::translate("Kestrava", "Delete Bookmark"));
+    Text3->setAccessibleName(QCoreApplication::translate("Kestrava", "Bookmark name"));
 
     // A bookmark's name is padded with blanks up to its key; a screen reader reads it without them.
     auto readable = [this](int first, int last) {
@@ -248,9 +254,10 @@ void BookmarksPanel::SaveBookmarks() {
     if (!replaceGuard_.mayReplace(bookmarkFile())) return;
     QString error;
     if (!bookmarks::SaveBookmarks(bookmarkFile(), items, &error))
-        dialogs::messageBox(QStringLiteral("The bookmarks could not be saved in the file\n%1\n\n%2")
-                                .arg(QDir::toNativeSeparators(bookmarkFile()), error),
-                            dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
+        dialogs::messageBox(
+            QCoreApplication::translate("Kestrava", "The bookmarks could not be saved in the file\n%1\n\n%2")
+                .arg(QDir::toNativeSeparators(bookmarkFile()), error),
+            dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
 }
 
 int BookmarksPanel::selectedBookmark() const {
@@ -263,7 +270,7 @@ void BookmarksPanel::CommandBookmark_Click() {
     const bookmarks::Added added =
         bookmarks::MakeBookmark(page.selection, page.displayLines, page.paragraphs, page.count);
     if (!added.ok) {
-        dialogs::messageBox(bookmarks::kClickTextFirst);
+        dialogs::messageBox(translation::shown(bookmarks::kClickTextFirst));
         return;
     }
     emit focusToPage();
@@ -291,10 +298,11 @@ void BookmarksPanel::CommandRename_Click() {
     const bookmarks::Split split = bookmarks::SplitItem(List2->item(row)->text());
     if (!split.ok) {
         ignoreListClicks = false;
-        dialogs::messageBox(
-            QStringLiteral("This bookmark cannot be renamed: it has no \"~\" between its name and "
-                           "its key."),
-            dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
+        dialogs::messageBox(QCoreApplication::translate(
+                                "Kestrava",
+                                "This bookmark cannot be renamed: it has no \"~\" between its name and "
+                                "its key."),
+                            dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
         return;
     }
     if (Text3->isHidden()) {
@@ -341,8 +349,9 @@ void BookmarksPanel::mDeleteSelected_Click() {
 
 void BookmarksPanel::mClearList_Click() {
     if (List2->count() == 0) return;
-    if (dialogs::messageBox(QStringLiteral("Are you sure you want to Clear Bookmarks List"),
-                            dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
+    if (dialogs::messageBox(
+            QCoreApplication::translate("Kestrava", "Are you sure you want to Clear Bookmarks List"),
+            dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
         return;
     CancelRename();
     ignoreListClicks = true;

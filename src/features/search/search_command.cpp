@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,7 +21,7 @@ bool copySearchPage(const QString& target, QString* error) {
     QByteArray bytes;
     if (!textfile::readBytes(search::searchPagePath(), &bytes, error)) return false;
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
-        *error = QStringLiteral("The search log folder cannot be created.");
+        *error = QCoreApplication::translate("Kestrava", "The search log folder cannot be created.");
         return false;
     }
     return textfile::writeBytes(target, bytes, error);
@@ -30,26 +31,30 @@ bool copySearchPage(const QString& target, QString* error) {
 QString saveAsSearchLog(const QString& text) {
     QString proposal = text;
     for (;;) {
-        const QString answer =
-            dialogs::inputBox(QStringLiteral("Enter File Name"), QStringLiteral("Save"), proposal);
+        const QString answer = dialogs::inputBox(QCoreApplication::translate("Kestrava", "Enter File Name"),
+                                                 QCoreApplication::translate("Kestrava", "Save"), proposal);
         if (answer.isEmpty()) return search::searchPagePath();
         const search::LogName name = search::CheckLogName(answer);
         if (!name.ok) {
-            dialogs::messageBox(
-                QStringLiteral("The search log cannot be saved under the name \"%1\".\n\n%2\n\n"
-                               "Enter another name, or Cancel to see the search without saving it.")
-                    .arg(answer, name.reason),
-                dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("Save"));
+            dialogs::messageBox(QCoreApplication::translate(
+                                    "Kestrava",
+                                    "The search log cannot be saved under the name \"%1\".\n\n%2\n\n"
+                                    "Enter another name, or Cancel to see the search without saving it.")
+                                    .arg(answer, name.reason),
+                                dialogs::Buttons::Ok, dialogs::Icon::Exclamation,
+                                QCoreApplication::translate("Kestrava", "Save"));
             proposal = answer;
             continue;
         }
         const QString target = QDir(search::searchLogFolder()).filePath(name.fileName);
         QString error;
         if (copySearchPage(target, &error)) return target;
-        dialogs::messageBox(QStringLiteral("The search log could not be saved in the file\n%1\n\n%2\n\n"
-                                           "The search is shown without being saved.")
+        dialogs::messageBox(QCoreApplication::translate(
+                                "Kestrava", "The search log could not be saved in the file\n%1\n\n%2\n\n"
+                                            "The search is shown without being saved.")
                                 .arg(shown(target), error),
-                            dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("Save"));
+                            dialogs::Buttons::Ok, dialogs::Icon::Exclamation,
+                            QCoreApplication::translate("Kestrava", "Save"));
         return search::searchPagePath();
     }
 }
@@ -63,9 +68,11 @@ namespace {
 SearchRun writePage(SearchPage page) {
     QString error;
     if (!textfile::writeScratchBytes(searchPagePath(), page.bytes, &error)) {
-        dialogs::messageBox(QStringLiteral("The search could not be written to the file\n%1\n\n%2")
-                                .arg(shown(searchPagePath()), error),
-                            dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("Search"));
+        dialogs::messageBox(
+            QCoreApplication::translate("Kestrava", "The search could not be written to the file\n%1\n\n%2")
+                .arg(shown(searchPagePath()), error),
+            dialogs::Buttons::Ok, dialogs::Icon::Exclamation,
+            QCoreApplication::translate("Kestrava", "Search", "the title of a box"));
         return {};
     }
     return {true, page.matches, std::move(page.hits)};
@@ -84,12 +91,16 @@ SearchRun OfferAccentFreeSearch(const QString& text, const QStringList& paragrap
     const ParagraphHit& first = page.hits.front();
     const QString example = paragraphs[first.entry].mid(first.start, first.length);
     const QString found = page.matches == 1
-                              ? QStringLiteral("1 message contains \"%1\"").arg(text)
-                              : QStringLiteral("%1 messages contain \"%2\"").arg(page.matches).arg(text);
+                              ? QCoreApplication::translate("Kestrava", "1 message contains \"%1\"").arg(text)
+                              : QCoreApplication::translate("Kestrava", "%1 messages contain \"%2\"")
+                                    .arg(page.matches)
+                                    .arg(text);
     *asked = true;
     const dialogs::Answer answer = dialogs::messageBox(
-        QStringLiteral("No Match Found for your Search.\n\n%1 when accents are ignored (for example \"%2\"). "
-                       "Show them?")
+        QCoreApplication::translate(
+            "Kestrava",
+            "No Match Found for your Search.\n\n%1 when accents are ignored (for example \"%2\"). "
+            "Show them?")
             .arg(found, example),
         dialogs::Buttons::YesNo, dialogs::Icon::Question, QString(), dialogs::Answer::No);
     if (answer != dialogs::Answer::Yes) return {};
@@ -98,13 +109,14 @@ SearchRun OfferAccentFreeSearch(const QString& text, const QStringList& paragrap
 
 QString PresentSearchPage(const QString& text, int matches) {
     if (matches == 0) {
-        dialogs::messageBox(QStringLiteral("No Match Found for your Search"));
+        dialogs::messageBox(QCoreApplication::translate("Kestrava", "No Match Found for your Search"));
         return {};
     }
     QString page = searchPagePath();
-    if (dialogs::messageBox(QStringLiteral("Search Completed. Do you want to Save it to a File?"),
-                            dialogs::Buttons::YesNo, dialogs::Icon::Information,
-                            QStringLiteral("Search")) == dialogs::Answer::Yes)
+    if (dialogs::messageBox(
+            QCoreApplication::translate("Kestrava", "Search Completed. Do you want to Save it to a File?"),
+            dialogs::Buttons::YesNo, dialogs::Icon::Information,
+            QCoreApplication::translate("Kestrava", "Search", "the title of a box")) == dialogs::Answer::Yes)
         page = saveAsSearchLog(text);
     return page;
 }

@@ -4,6 +4,8 @@
 #include "platform/text_file.h"
 #include "shared/kept_file.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
@@ -78,7 +80,8 @@ QString DecodeHistory(const QByteArray& bytes) {
 HistoryFile ReadHistory(const QString& path) {
     return keptfile::readInto(
         path, kMaxHistoryFileBytes,
-        {QStringLiteral("It is not a file."), QStringLiteral("It is too large to be a search history.")},
+        {QCoreApplication::translate("Kestrava", "It is not a file."),
+         QCoreApplication::translate("Kestrava", "It is too large to be a search history.")},
         &HistoryFile::history, DecodeHistory);
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/search/search_files.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -11,8 +12,8 @@ constexpr qsizetype kMaxFileNameLength = 255;
 
 QString describe(QChar c) {
     if (c.category() == QChar::Other_Control)
-        return QStringLiteral("a control character (code %1)").arg(c.unicode());
-    return QStringLiteral("the character \"%1\"").arg(c);
+        return QCoreApplication::translate("Kestrava", "a control character (code %1)").arg(c.unicode());
+    return QCoreApplication::translate("Kestrava", "the character \"%1\"").arg(c);
 }
 
 bool isReservedDeviceName(const QString& fileName) {
@@ -36,30 +37,36 @@ search::LogName refused(const QString& reason) {
 namespace search {
 
 LogName CheckLogName(const QString& typed) {
-    if (typed.trimmed().isEmpty()) return refused(QStringLiteral("The name is empty."));
-    if (!typed.isValidUtf16()) return refused(QStringLiteral("The name holds a broken character."));
+    if (typed.trimmed().isEmpty())
+        return refused(QCoreApplication::translate("Kestrava", "The name is empty."));
+    if (!typed.isValidUtf16())
+        return refused(QCoreApplication::translate("Kestrava", "The name holds a broken character."));
     if (typed == u"." || typed == u"..")
-        return refused(QStringLiteral("The name \"%1\" names a folder.").arg(typed));
+        return refused(QCoreApplication::translate("Kestrava", "The name \"%1\" names a folder.").arg(typed));
     for (const QChar c : typed) {
         if (c == u'/' || c == u'\\')
             return refused(
-                QStringLiteral("A name cannot contain %1: the log must stay in the search log folder.")
+                QCoreApplication::translate(
+                    "Kestrava", "A name cannot contain %1: the log must stay in the search log folder.")
                     .arg(describe(c)));
         if (QStringView(u"<>:\"|?*").contains(c) || c.category() == QChar::Other_Control || c.isNull())
-            return refused(QStringLiteral("A file name cannot contain %1.").arg(describe(c)));
+            return refused(
+                QCoreApplication::translate("Kestrava", "A file name cannot contain %1.").arg(describe(c)));
     }
     // The log list leaves hidden files out, so a log named so could never be opened or deleted again.
     if (typed.startsWith(u'.'))
-        return refused(QStringLiteral("A name cannot begin with a dot: the log would be hidden from the list "
-                                      "of search logs."));
+        return refused(QCoreApplication::translate(
+            "Kestrava", "A name cannot begin with a dot: the log would be hidden from the list "
+                        "of search logs."));
     if (typed.endsWith(u'.') || typed.endsWith(u' '))
-        return refused(QStringLiteral("A file name cannot end with a dot or a space."));
+        return refused(
+            QCoreApplication::translate("Kestrava", "A file name cannot end with a dot or a space."));
     const QString fileName = typed + kSearchLogSuffix;
     if (isReservedDeviceName(fileName))
-        return refused(
-            QStringLiteral("\"%1\" is the name of a device on Windows.").arg(fileName.section(u'.', 0, 0)));
+        return refused(QCoreApplication::translate("Kestrava", "\"%1\" is the name of a device on Windows.")
+                           .arg(fileName.section(u'.', 0, 0)));
     if (fileName.size() > kMaxFileNameLength || fileName.toUtf8().size() > kMaxFileNameLength)
-        return refused(QStringLiteral("The name is too long for a file name."));
+        return refused(QCoreApplication::translate("Kestrava", "The name is too long for a file name."));
     return {true, fileName, QString()};
 }
 

@@ -63,32 +63,34 @@ private:
 
 SearchPanel::SearchPanel(QWidget* panel, const QIcon& searchIcon, QWidget* window)
     : QObject(panel), window_(window),
-      historyGuard_(QStringLiteral("The search history file\n%1\ncould not be read when the program started, "
-                                   "so the history began empty.\n\nReplace that file with the searches of "
-                                   "this session?")) {
+      historyGuard_(QCoreApplication::translate(
+          "Kestrava", "The search history file\n%1\ncould not be read when the program started, "
+                      "so the history began empty.\n\nReplace that file with the searches of "
+                      "this session?")) {
     createControls(panel, searchIcon);
     wireControls(window);
 }
 
 void SearchPanel::createControls(QWidget* panel, const QIcon& searchIcon) {
-    Label1 = new QLabel(QStringLiteral("Search"), panel);
+    Label1 = new QLabel(QCoreApplication::translate("Kestrava", "Search", "the caption of the search panel"),
+                        panel);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(arial9());
     Label1->setStyleSheet(design::inkStyle(design::kInk));
     twips::setGeometry(Label1, 300, 3260, 1500, 240);
     Text1 = new QLineEdit(panel);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("Search"));
+    Text1->setAccessibleName(QCoreApplication::translate("Kestrava", "Search"));
     twips::setGeometry(Text1, 300, 3500, 1960, 315);
     Command2 = new QPushButton(panel);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setIcon(searchIcon);
-    Command2->setToolTip(QStringLiteral(" Search"));
-    Command2->setAccessibleName(QStringLiteral("Search"));
+    Command2->setToolTip(QCoreApplication::translate("Kestrava", " Search"));
+    Command2->setAccessibleName(QCoreApplication::translate("Kestrava", "Search"));
     twips::setGeometry(Command2, 2300, 3500, 330, 315);
     Text2 = new QPlainTextEdit(panel);
     Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setAccessibleName(QStringLiteral("Search history"));
+    Text2->setAccessibleName(QCoreApplication::translate("Kestrava", "Search history"));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the next control, as in every box of the panel; the history holds no tabs.
     Text2->setTabChangesFocus(true);
@@ -170,7 +172,8 @@ void SearchPanel::SaveSearchHistory() {
     if (!historyGuard_.mayReplace(path)) return;
     QString error;
     if (!search::SaveHistory(path, history, &error))
-        dialogs::messageBox(QStringLiteral("The search history could not be saved in the file\n%1\n\n%2")
+        dialogs::messageBox(QCoreApplication::translate(
+                                "Kestrava", "The search history could not be saved in the file\n%1\n\n%2")
                                 .arg(QDir::toNativeSeparators(path), error),
                             dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
 }
@@ -265,14 +268,16 @@ void SearchPanel::StepSearchHit(bool forward) {
     const int now = searchHits_.position();
     // Going round from one end to the other is said, once a hit has been shown.
     QString note;
-    if (before >= 0 && forward && now < before) note = QStringLiteral(" (from the first again)");
-    if (before >= 0 && !forward && now > before) note = QStringLiteral(" (from the last again)");
+    if (before >= 0 && forward && now < before)
+        note = QCoreApplication::translate("Kestrava", " (from the first again)");
+    if (before >= 0 && !forward && now > before)
+        note = QCoreApplication::translate("Kestrava", " (from the last again)");
     showHit(*hit, note);
 }
 
 void SearchPanel::showHit(const search::ParagraphHit& hit, const QString& note) {
     emit hitChosen(hit);
-    emit statusCaption(QStringLiteral("Search hits: %1 of %2%3")
+    emit statusCaption(QCoreApplication::translate("Kestrava", "Search hits: %1 of %2%3")
                            .arg(searchHits_.position() + 1)
                            .arg(searchHits_.size())
                            .arg(note));
