@@ -26,26 +26,16 @@ struct Reasons {
 // it is not a regular file, is larger than maxBytes or cannot be read (a link that leads nowhere too).
 Contents read(const QString& path, qint64 maxBytes, const Reasons& reasons = {});
 
-// Reads a kept file into its own struct (a State enum of the same three names, the decoded contents and
-// an error): the bytes of a file that was read are decoded, the error of an Unreadable one is kept.
+// Reads a kept file into its own struct (a `state` of this State, the decoded contents and an error):
+// the bytes of a file that was read are decoded, the error of an Unreadable one is kept.
 template <typename File, typename Value, typename Decode>
 File readInto(const QString& path, qint64 maxBytes, const Reasons& reasons, Value File::*value,
               const Decode& decode) {
     const Contents found = read(path, maxBytes, reasons);
     File file;
-    switch (found.state) {
-    case State::Missing:
-        file.state = File::State::Missing;
-        break;
-    case State::Read:
-        file.state = File::State::Read;
-        file.*value = decode(found.bytes);
-        break;
-    case State::Unreadable:
-        file.state = File::State::Unreadable;
-        file.error = found.error;
-        break;
-    }
+    file.state = found.state;
+    if (found.state == State::Read) file.*value = decode(found.bytes);
+    if (found.state == State::Unreadable) file.error = found.error;
     return file;
 }
 

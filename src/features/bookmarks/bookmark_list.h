@@ -4,6 +4,8 @@
 // bookmarked paragraph begins, padded). A bookmark is found again by matching its key against the
 // beginnings of whole paragraphs, so it works at any window width. The list lives in Bookmarks.dat in the
 // app folder, one item a line.
+#include "shared/kept_file.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
@@ -87,7 +89,7 @@ QStringList DecodeBookmarks(const QByteArray& bytes);
 constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 
 struct BookmarkFile {
-    enum class State { Missing, Read, Unreadable };
+    using State = keptfile::State; // Missing, Read or Unreadable
     State state = State::Missing;
     QStringList items;
     QString error; // why it could not be read (without the file name)

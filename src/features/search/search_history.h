@@ -5,6 +5,8 @@
 // history is written doubled so that the history comes back whole; a history without one is written
 // byte for byte as it always was. Windows-1252 when every character has a byte there, otherwise UTF-8
 // behind a byte-order mark (nothing typed is turned into '?'). Reading honours the mark.
+#include "shared/kept_file.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -31,7 +33,7 @@ QByteArray EncodeHistory(const QString& history);
 QString DecodeHistory(const QByteArray& bytes);
 
 struct HistoryFile {
-    enum class State { Missing, Read, Unreadable };
+    using State = keptfile::State; // Missing, Read or Unreadable
     State state = State::Missing;
     QString history;
     QString error; // why it could not be read (without the file name)
