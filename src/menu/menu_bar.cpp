@@ -9,8 +9,8 @@
 #include "platform/picture_box.h"
 #include "platform/translation.h"
 #include "platform/twips.h"
-#include "reader/reader_controls.h"
-#include "reader/reader_pictures.h"
+#include "shared/reader_controls.h"
+#include "shared/reader_pictures.h"
 
 #include <QLabel>
 

@@ -8,11 +8,11 @@
 #include "platform/picture_box.h"
 #include "platform/translation.h"
 #include "platform/twips.h"
-#include "reader/reader_controls.h"
-#include "reader/reader_pictures.h"
 #include "settings/profile_file.h"
 #include "settings/window_settings.h"
 #include "shared/globals.h"
+#include "shared/reader_controls.h"
+#include "shared/reader_pictures.h"
 
 #include <QLabel>
 #include <QMouseEvent>

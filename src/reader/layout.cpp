@@ -9,9 +9,9 @@
 #include "platform/picture_box.h"
 #include "platform/resources.h"
 #include "platform/twips.h"
-#include "reader/reader_controls.h"
-#include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
+#include "shared/reader_controls.h"
+#include "shared/reader_pictures.h"
 #include "shared/splash_picture.h"
 
 #include <QLineEdit>

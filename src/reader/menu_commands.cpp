@@ -8,8 +8,8 @@
 #include "menu/text_size_panel.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
-#include "reader/reader_controls.h"
 #include "reader/reader_window.h"
+#include "shared/reader_controls.h"
 
 #include <QLabel>
 

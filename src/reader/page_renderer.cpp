@@ -7,9 +7,9 @@
 #include "platform/twips.h"
 #include "platform/vb_math.h"
 #include "reader/page_text.h"
-#include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
 #include "reader/scroll_math.h"
+#include "shared/reader_pictures.h"
 #include "store/build_message_store.h"
 #include "store/message_store.h"
 

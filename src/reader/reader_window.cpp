@@ -18,10 +18,10 @@
 #include "platform/window_buffer.h"
 #include "reader/page_text.h"
 #include "reader/reader_accessible.h"
-#include "reader/reader_controls.h"
-#include "reader/reader_pictures.h"
 #include "settings/window_settings.h"
 #include "shared/globals.h"
+#include "shared/reader_controls.h"
+#include "shared/reader_pictures.h"
 #include "store/message_store.h"
 
 #include <QApplication>

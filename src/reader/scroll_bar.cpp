@@ -7,10 +7,10 @@
 #include "platform/picture_box.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
-#include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
 #include "reader/scroll_math.h"
 #include "shared/globals.h"
+#include "shared/reader_pictures.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

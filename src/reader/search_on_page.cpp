@@ -5,9 +5,9 @@
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/twips.h"
-#include "reader/reader_controls.h"
-#include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
+#include "shared/reader_controls.h"
+#include "shared/reader_pictures.h"
 #include "store/message_store.h"
 
 void Form1::createSearchPanel() {

@@ -7,8 +7,8 @@
 #include "platform/picture_box.h"
 #include "platform/translation.h"
 #include "platform/twips.h"
-#include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
+#include "shared/reader_pictures.h"
 
 #include <QListWidget>
 

@@ -8,8 +8,8 @@
 #include "platform/translation.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
-#include "reader/reader_pictures.h"
 #include "reader/reader_window.h"
+#include "shared/reader_pictures.h"
 #include "store/message_store.h"
 
 #include <QEvent>

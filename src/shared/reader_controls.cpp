@@ -1,8 +1,8 @@
-#include "reader/reader_controls.h"
+#include "shared/reader_controls.h"
 
 #include "platform/design_look.h"
 #include "platform/image_control.h"
-#include "reader/reader_pictures.h"
+#include "shared/reader_pictures.h"
 
 #include <QLabel>
 

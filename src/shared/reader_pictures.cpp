@@ -1,4 +1,4 @@
-#include "reader/reader_pictures.h"
+#include "shared/reader_pictures.h"
 
 #include "platform/design_look.h"
 #include "platform/device_scale.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The pictures of the reader window, drawn by the program itself at the sizes of its design. Each is drawn
-// at the device pixel ratio it is asked for: its logical size is the design's, its pixels are finer.
+// The pictures of the reader window and its panels, drawn by the program itself at the sizes of its
+// design. Each is drawn at the device pixel ratio it is asked for: its logical size is the design's, its
+// pixels are finer.
 #include "platform/device_scale.h"
 
 #include <QIcon>

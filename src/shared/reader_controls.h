@@ -1,5 +1,6 @@
 #pragma once
-// Small helpers the reader window's areas share when they make their controls.
+// Small helpers the reader window and its panels (the menus, the search and bookmark panels) share when
+// they make their controls.
 #include <QCoreApplication>
 #include <QFont>
 #include <QString>
