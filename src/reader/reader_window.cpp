@@ -20,8 +20,6 @@
 #include "reader/reader_accessible.h"
 #include "settings/window_settings.h"
 #include "shared/globals.h"
-#include "shared/reader_controls.h"
-#include "shared/reader_pictures.h"
 #include "store/message_store.h"
 
 #include <QApplication>
@@ -99,13 +97,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 Form1::~Form1() = default;
 
 void Form1::createBookmarks() {
-    bookmarks::PanelLook look;
-    look.font = readercontrols::arial9();
-    look.addIcon = readerpictures::iconSet("bookmark");
-    look.renameIcon = readerpictures::iconSet("rename");
-    look.deleteIcon = readerpictures::iconSet("delete");
-    look.moveUp = readerpictures::moveUp;
-    look.moveDown = readerpictures::moveDown;
     // What the panel reads of the page: the selection as the user sees it, and the message tables.
     auto readPage = [this] {
         const MessageStore& store = messageStore();
@@ -116,7 +107,7 @@ void Form1::createBookmarks() {
         page.count = store.count;
         return page;
     };
-    bookmarksPanel_ = new BookmarksPanel(PictureFinfBookmark, readPage, look);
+    bookmarksPanel_ = new BookmarksPanel(PictureFinfBookmark, readPage);
 }
 
 // Opening a bookmark sets the clicked line back to the first (also when the bookmark leads nowhere);

@@ -7,11 +7,10 @@
 #include "platform/twips.h"
 #include "reader/reader_window.h"
 #include "shared/reader_controls.h"
-#include "shared/reader_pictures.h"
 #include "store/message_store.h"
 
 void Form1::createSearchPanel() {
-    searchPanel_ = new SearchPanel(PictureFinfBookmark, readerpictures::iconSet("search"), this);
+    searchPanel_ = new SearchPanel(PictureFinfBookmark, this);
 }
 
 void Form1::wireSearchPanel() {

@@ -68,7 +68,7 @@ int pageCount() {
 struct PanelWindow {
     QWidget window;
     QWidget* panel = new QWidget(&window);
-    SearchPanel search{panel, QIcon(), &window};
+    SearchPanel search{panel, &window};
     PanelWindow() {
         window.resize(400, 400);
         panel->setGeometry(window.rect());

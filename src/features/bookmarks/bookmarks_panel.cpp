@@ -7,6 +7,8 @@
 #include "platform/image_control.h"
 #include "platform/translation.h"
 #include "platform/twips.h"
+#include "shared/reader_controls.h"
+#include "shared/reader_pictures.h"
 
 #include <QColor>
 #include <QCursor>
@@ -66,23 +68,22 @@ QString bookmarkFile() {
 
 } // namespace
 
-BookmarksPanel::BookmarksPanel(QWidget* panel, bookmarks::PageReader readPage,
-                               const bookmarks::PanelLook& look)
+BookmarksPanel::BookmarksPanel(QWidget* panel, bookmarks::PageReader readPage)
     : QObject(panel), panel_(panel), readPage_(std::move(readPage)),
       replaceGuard_(QCoreApplication::translate(
           "Kestrava", "The bookmarks file\n%1\ncould not be read when the program started, so "
                       "the list began empty.\n\nReplace that file with the bookmarks of this "
                       "session?")) {
-    createControls(look);
+    createControls();
     wireControls();
     createKeyboard();
 }
 
-void BookmarksPanel::createControls(const bookmarks::PanelLook& look) {
+void BookmarksPanel::createControls() {
     Label4 = new QLabel(QCoreApplication::translate("Kestrava", "Bookmarks"), panel_);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setFont(look.font);
-    Label4->setStyleSheet(design::inkStyle(design::kInk));
+    Label4->setFont(readercontrols::arial9());
+    readercontrols::inkLabel(Label4, design::kInk);
     twips::setGeometry(Label4, 300, 5000, 1100, 240);
     Text3 = new RenameBox(panel_);
     Text3->setObjectName(QStringLiteral("Text3"));
@@ -90,26 +91,25 @@ void BookmarksPanel::createControls(const bookmarks::PanelLook& look) {
     Text3->setToolTip(QCoreApplication::translate("Kestrava", "Enter Text to Find then Click Find"));
     twips::setGeometry(Text3, kRenameBoxLeft, 4950, kRenameBoxWidth, 315);
     Text3->hide();
-    auto button = [this](const char* name, const QIcon& icon, const char* tip, double left) {
+    auto button = [this](const char* name, const char* icon, const char* tip, double left) {
         auto* b = new QPushButton(panel_);
         b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(icon);
+        b->setIcon(readerpictures::iconSet(icon));
         b->setToolTip(translation::shown(tip));
         b->setFlat(true);
         twips::setGeometry(b, left, 4970, 300, 270);
         return b;
     };
-    CommandBookmark = button("CommandBookmark", look.addIcon,
-                             QT_TRANSLATE_NOOP("Kestrava", "  Add Bookmark  "), kAddButtonLeft);
+    CommandBookmark = button("CommandBookmark", "bookmark", QT_TRANSLATE_NOOP("Kestrava", "  Add Bookmark  "),
+                             kAddButtonLeft);
     CommandRename =
-        button("CommandRename", look.renameIcon, QT_TRANSLATE_NOOP("Kestrava", " Rename Bookmark"), 1730);
-    CommandDelete =
-        button("CommandDelete", look.deleteIcon, QT_TRANSLATE_NOOP("Kestrava", "Delete Bookmark"), 2060);
+        button("CommandRename", "rename", QT_TRANSLATE_NOOP("Kestrava", " Rename Bookmark"), 1730);
+    CommandDelete = button("CommandDelete", "delete", QT_TRANSLATE_NOOP("Kestrava", "Delete Bookmark"), 2060);
     const char* tips[] = {QT_TRANSLATE_NOOP("Kestrava", "Move Up"),
                           QT_TRANSLATE_NOOP("Kestrava", "Move Down")};
     for (int i = 1; i <= 2; ++i) {
         auto* move = new ImageControl(panel_, QStringLiteral("PictureList2Move%1").arg(i));
-        move->setDrawnPicture(i == 1 ? look.moveUp : look.moveDown);
+        move->setDrawnPicture(i == 1 ? readerpictures::moveUp : readerpictures::moveDown);
         move->autoSize();
         twips::setLeft(move, 2420);
         move->setToolTip(translation::shown(tips[i - 1]));
@@ -117,7 +117,7 @@ void BookmarksPanel::createControls(const bookmarks::PanelLook& look) {
     }
     List2 = new BookmarkList(panel_);
     List2->setObjectName(QStringLiteral("List2"));
-    List2->setFont(look.font);
+    List2->setFont(readercontrols::arial9());
     List2->setSelectionMode(QAbstractItemView::SingleSelection);
     // Only the start of each name shows: the padded name keeps the separator and the key out of view.
     List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

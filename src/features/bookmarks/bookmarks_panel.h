@@ -5,11 +5,8 @@
 // does to the page goes out as signals.
 #include "features/bookmarks/bookmark_list.h"
 #include "platform/control_array.h"
-#include "platform/device_scale.h"
 #include "shared/replace_guard.h"
 
-#include <QFont>
-#include <QIcon>
 #include <QObject>
 #include <QStringList>
 
@@ -36,23 +33,13 @@ struct PageView {
 };
 using PageReader = std::function<PageView()>;
 
-// The reader's look that the panel's controls share with the rest of the window.
-struct PanelLook {
-    QFont font; // the caption's and the list's
-    QIcon addIcon;
-    QIcon renameIcon;
-    QIcon deleteIcon;
-    PictureDrawer moveUp;
-    PictureDrawer moveDown;
-};
-
 } // namespace bookmarks
 
 class BookmarksPanel : public QObject {
     Q_OBJECT
 public:
     // Makes the controls on `panel` (the reader's right-hand panel), which also owns them.
-    BookmarksPanel(QWidget* panel, bookmarks::PageReader readPage, const bookmarks::PanelLook& look);
+    BookmarksPanel(QWidget* panel, bookmarks::PageReader readPage);
 
     void LoadBookmarks(); // a step of the reader's Load
     void SaveBookmarks(); // a step of the reader's Unload
@@ -77,7 +64,7 @@ signals:
     void focusToPage();
 
 private:
-    void createControls(const bookmarks::PanelLook& look);
+    void createControls();
     void wireControls();
     void createKeyboard();
 

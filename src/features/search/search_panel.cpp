@@ -9,6 +9,8 @@
 #include "platform/device_frame.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
+#include "shared/reader_controls.h"
+#include "shared/reader_pictures.h"
 #include "store/message_store.h"
 
 #include <QCoreApplication>
@@ -27,12 +29,6 @@
 #include <functional>
 
 namespace {
-
-QFont arial9() {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(9);
-    return f;
-}
 
 // Runs an action right after a widget has handled a double click in its own way (a text box selects
 // the word under the mouse first).
@@ -61,21 +57,21 @@ private:
 
 } // namespace
 
-SearchPanel::SearchPanel(QWidget* panel, const QIcon& searchIcon, QWidget* window)
+SearchPanel::SearchPanel(QWidget* panel, QWidget* window)
     : QObject(panel), window_(window),
       historyGuard_(QCoreApplication::translate(
           "Kestrava", "The search history file\n%1\ncould not be read when the program started, "
                       "so the history began empty.\n\nReplace that file with the searches of "
                       "this session?")) {
-    createControls(panel, searchIcon);
+    createControls(panel);
     wireControls(window);
 }
 
-void SearchPanel::createControls(QWidget* panel, const QIcon& searchIcon) {
+void SearchPanel::createControls(QWidget* panel) {
     Label1 = new QLabel(QCoreApplication::translate("Kestrava", "Search", "the caption of the search panel"),
                         panel);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(arial9());
+    Label1->setFont(readercontrols::arial9());
     Label1->setStyleSheet(design::inkStyle(design::kInk));
     twips::setGeometry(Label1, 300, 3260, 1500, 240);
     Text1 = new QLineEdit(panel);
@@ -84,7 +80,7 @@ void SearchPanel::createControls(QWidget* panel, const QIcon& searchIcon) {
     twips::setGeometry(Text1, 300, 3500, 1960, 315);
     Command2 = new QPushButton(panel);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setIcon(searchIcon);
+    Command2->setIcon(readerpictures::iconSet("search"));
     Command2->setToolTip(QCoreApplication::translate("Kestrava", " Search"));
     Command2->setAccessibleName(QCoreApplication::translate("Kestrava", "Search"));
     twips::setGeometry(Command2, 2300, 3500, 330, 315);

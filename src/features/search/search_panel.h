@@ -12,7 +12,6 @@
 
 class Form7;
 class QColor;
-class QIcon;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,10 +21,10 @@ class QWidget;
 class SearchPanel : public QObject {
     Q_OBJECT
 public:
-    // Makes the controls on `panel` (the right-hand panel) at their design places. `searchIcon` is the
-    // button's face. `window` is the reader window: F3 and Shift+F3 work anywhere in it, and it comes to
-    // the front when the viewer chooses a message.
-    SearchPanel(QWidget* panel, const QIcon& searchIcon, QWidget* window);
+    // Makes the controls on `panel` (the right-hand panel) at their design places. `window` is the reader
+    // window: F3 and Shift+F3 work anywhere in it, and it comes to the front when the viewer chooses a
+    // message.
+    SearchPanel(QWidget* panel, QWidget* window);
 
     void MakeSearchLogFolder(); // a step of Form_Load
     void LoadSearchHistory();   // a step of Form_Load
@@ -61,7 +60,7 @@ signals:
     void statusCaption(const QString& caption);
 
 private:
-    void createControls(QWidget* panel, const QIcon& searchIcon);
+    void createControls(QWidget* panel);
     void wireControls(QWidget* window);
     void Command2_Click();
     void Text1_Change();
