@@ -1,6 +1,5 @@
 // Speed of the work that must feel instant: building the store at start-up, drawing the page, copying,
 // exporting, the handout and the search.
-#include "app/module1.h"
 #include "features/export/export_writer.h"
 #include "features/handout/handout_window.h"
 #include "features/search/search_command.h"
@@ -55,7 +54,7 @@ struct ReaderWithStore {
     QString error; // why the store could not be built, if it could not
 
     ReaderWithStore() {
-        Module1::buildReaderStore(form, &error);
+        form.buildMessageStore(&error);
         finishMessageStore(messageTempFile());
     }
 };
@@ -68,7 +67,7 @@ void StoreBuild(benchmark::State& state) {
         Form1 form; // a fresh window: its ruler label starts from its design caption
         state.ResumeTiming();
         QString error;
-        if (!Module1::buildReaderStore(form, &error)) state.SkipWithError(qPrintable(error));
+        if (!form.buildMessageStore(&error)) state.SkipWithError(qPrintable(error));
         state.PauseTiming();
         finishMessageStore(messageTempFile());
         state.ResumeTiming();
@@ -196,7 +195,7 @@ void FloorStoreBuild(benchmark::State& state) {
     appfolder::set(dir.path());
     Form1 form;
     QString error;
-    if (!Module1::buildReaderStore(form, &error)) state.SkipWithError(qPrintable(error));
+    if (!form.buildMessageStore(&error)) state.SkipWithError(qPrintable(error));
     finishMessageStore(messageTempFile());
     const int wrapWidth =
         static_cast<int>(form.findChild<AutoLabel*>(QStringLiteral("LabelWidth"))->caption().size());
@@ -215,7 +214,7 @@ const MessageStore& shippedStore() {
         appfolder::set(dir.path());
         Form1 form;
         QString error;
-        if (!Module1::buildReaderStore(form, &error)) qFatal("%s", qPrintable(error));
+        if (!form.buildMessageStore(&error)) qFatal("%s", qPrintable(error));
         finishMessageStore(messageTempFile());
         built = true;
     }

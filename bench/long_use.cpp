@@ -182,7 +182,7 @@ int main(int argc, char* argv[]) {
     auto reader = std::make_unique<Form1>();
     Module1::connectReader(reader.get());
     QString error;
-    if (!Module1::buildReaderStore(*reader, &error)) {
+    if (!reader->buildMessageStore(&error)) {
         std::fprintf(stderr, "store build failed: %s\n", qPrintable(error));
         return 1;
     }

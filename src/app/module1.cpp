@@ -118,10 +118,6 @@ void connectReader(Form1* reader) {
     QObject::connect(reader, &Form1::unloaded, reader, [] { endProgram(); });
 }
 
-bool buildReaderStore(Form1& reader, QString* error) {
-    return reader.buildMessageStore(error);
-}
-
 Form4* splashWindow() {
     if (!g_splash) g_splash = new Form4();
     return g_splash;
@@ -137,7 +133,7 @@ void splashTick() {
     if (g_splash) g_splash->Timer1->stop(); // one build only; the hand-over finishes the tick
     Form1* reader = readerWindow();
     QString error;
-    if (!buildReaderStore(*reader, &error)) fail(error);
+    if (!reader->buildMessageStore(&error)) fail(error);
     waitForMinimumSplash();
 }
 

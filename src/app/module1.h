@@ -25,8 +25,6 @@ Form1* readerWindow();
 // Connects a reader window to the program: its first activation closes the splash window, its About
 // command shows the About window over it, its unloading ends the program.
 void connectReader(Form1* reader);
-// Builds the message store for a reader window: its wrap width and its year list.
-bool buildReaderStore(Form1& reader, QString* error);
 // The splash (About) window, loaded on first use.
 Form4* splashWindow();
 bool splashLoaded();

@@ -39,7 +39,7 @@ void ReaderFixture::start() {
     form_ = std::make_unique<Form1>();
     Module1::connectReader(form_.get());
     QString error;
-    if (!Module1::buildReaderStore(*form_, &error)) qFatal("store build failed: %s", qPrintable(error));
+    if (!form_->buildMessageStore(&error)) qFatal("store build failed: %s", qPrintable(error));
     finishMessageStore(messageTempFile());
     form_->setClosingPicture(drawSplashPicture(form_->devicePixelRatioF()));
     form_->show();

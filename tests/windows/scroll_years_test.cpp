@@ -24,11 +24,6 @@ using testsupport::showFrom;
 
 namespace {
 
-// Where the thumb belongs for a top line, by the window's layout.
-double thumbFor(const Form1* f, int line) {
-    return pagelayout::thumbTopFor(f, line);
-}
-
 // What the page shows when drawn afresh from its current top line (as a jump to that line draws it).
 QImage freshPage(Form1* f) {
     f->ShowLineAtTop(f->pageState().topLine);
@@ -135,7 +130,8 @@ void ScrollYearsTest::holdingAnArrowScrollsLineByLineUntilAnyPictureIsReleased()
         QCOMPARE(control<PictureBox>(f, "CommandScroll")->image().pixelColor(0, 20), kEdgeShade);
         QTest::qWait(150);
         QCOMPARE(f->pageState().topLine, reached);
-        QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 2)), thumbFor(f, reached));
+        QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 2)),
+                 pagelayout::thumbTopFor(f, reached));
         const QImage shown = control<PictureBox>(f, "PictureMessages")->image();
         QCOMPARE(shown, freshPage(f));
     }
@@ -302,7 +298,7 @@ void ScrollYearsTest::aPressOnTheTrackPagesByLinesPerPage() {
     pressBelowTheThumb();
     release();
     QCOMPARE(f->pageState().topLine, 1 + 2 * page);
-    QCOMPARE(twips::top(thumb), thumbFor(f, 1 + 2 * page));
+    QCOMPARE(twips::top(thumb), pagelayout::thumbTopFor(f, 1 + 2 * page));
     pressAboveTheThumb();
     release();
     QCOMPARE(f->pageState().topLine, 1 + page);
@@ -323,7 +319,7 @@ void ScrollYearsTest::pageUpNearTheTopRedrawsFromLineOne() {
     const QImage shown = control<PictureBox>(f, "PictureMessages")->image();
     QVERIFY(shown != fromLine5);
     QCOMPARE(shown, freshPage(f));
-    QCOMPARE(twips::top(thumb), thumbFor(f, 1));
+    QCOMPARE(twips::top(thumb), pagelayout::thumbTopFor(f, 1));
 }
 
 void ScrollYearsTest::pageDownWithTheEndShownDoesNothing() {
@@ -388,7 +384,7 @@ void ScrollYearsTest::choosingAYearBringsItsLineToTheTopAndMarksIt() {
         QCOMPARE(twips::width(control<ShapeControl>(f, "Shape1")),
                  twips::left(control<PictureBox>(f, "PictureScrollContainer")));
         QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 2)),
-                 thumbFor(f, f->pageState().topLine));
+                 pagelayout::thumbTopFor(f, f->pageState().topLine));
     }
     QCOMPARE(lineOfYear(QStringLiteral("1984")), 1);
 }
@@ -425,7 +421,7 @@ void ScrollYearsTest::aResizeKeepsTheTopLineAndReplacesTheThumb() {
     f->resize(f->width() + 60, f->height() + 90);
     QTRY_VERIFY(f->pageState().trackLength != lengthBefore);
     QCOMPARE(f->pageState().topLine, 300);
-    QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 2)), thumbFor(f, 300));
+    QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 2)), pagelayout::thumbTopFor(f, 300));
     const double container = twips::height(control<PictureBox>(f, "PictureScrollContainer"));
     QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 3)),
              container - twips::height(control<ImageControl>(f, "PictureScroll", 3)));
