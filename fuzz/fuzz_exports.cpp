@@ -1,7 +1,7 @@
 // The two exports of the whole collection. Whatever the messages hold, each file is Windows-1252 that
 // reads back byte for byte, with CR LF lines, and reads back to the paragraphs of the table: every
-// non-empty entry once, whole and in order (the NUL that ends the text included), a year line marked as
-// one, and one separator (a rule in the page, an empty line in the text) wherever empty entries follow a
+// non-empty entry once, whole and in order, without control characters other than TAB and LF (the NUL
+// that ends the text is left out), a year line marked as one, and one separator (a rule in the page, an empty line in the text) wherever empty entries follow a
 // paragraph, never two in a row after one. No message text reads as markup in
 // the page. The files written hold exactly these bytes.
 //
@@ -16,6 +16,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -33,16 +34,30 @@ struct Item {
     bool operator==(const Item&) const = default;
 };
 
+// What a written file holds of a text: control characters other than TAB, LF and CR are left out.
+bool isLeftOut(QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7F && u < 0xA0);
+}
+QString written(QString s) {
+    s.removeIf(isLeftOut);
+    return s;
+}
+
 // The items the table gives: each non-empty entry, and one separator for each run of empty entries
 // that follows a paragraph. Empty entries that open the table give up to two (the count of empty
-// entries in a row starts from nothing there, not from a paragraph).
-QList<Item> expectedItems(const QStringList& paragraphs, int count) {
+// entries in a row starts from nothing there, not from a paragraph). In the text file a paragraph of
+// control characters alone is an empty line, which reads as a separator.
+QList<Item> expectedItems(const QStringList& paragraphs, int count, bool textFile) {
     QList<Item> items;
     int room = 2;
     for (int i = 1; i <= count; ++i) {
         const QString p = i < paragraphs.size() ? paragraphs[i] : QString();
-        if (!p.isEmpty()) {
-            items.append({false, p, vbmath::isYearLine(p)});
+        if (!p.isEmpty() && textFile && written(p).isEmpty()) {
+            items.append({true, {}, false});
+            room = 1;
+        } else if (!p.isEmpty()) {
+            items.append({false, written(p), vbmath::isYearLine(written(p))});
             room = 1;
         } else if (room > 0) {
             items.append({true, {}, false});
@@ -55,6 +70,7 @@ QList<Item> expectedItems(const QStringList& paragraphs, int count) {
 QStringList linesOf(const QByteArray& bytes) {
     const QString text = cp1252::decode(bytes);
     FUZZ_CHECK(cp1252::encode(text) == bytes);
+    FUZZ_CHECK(std::none_of(text.cbegin(), text.cend(), isLeftOut));
     QStringList lines = text.split(QStringLiteral("\r\n"));
     FUZZ_CHECK(lines.takeLast().isEmpty());
     for (const QString& line : std::as_const(lines))
@@ -153,12 +169,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         paragraphs += own;
     }
     const int count = static_cast<int>(paragraphs.size() - 1) + (data[0] & 2 ? 4 : 0);
-    const QList<Item> expected = expectedItems(paragraphs, count);
-
     const QByteArray page = exportfile::HtmlBytes(paragraphs, count, kTitle);
-    FUZZ_CHECK(readPage(page) == expected);
+    FUZZ_CHECK(readPage(page) == expectedItems(paragraphs, count, false));
     const QByteArray text = exportfile::TextBytes(paragraphs, count, kTitle);
-    FUZZ_CHECK(readText(text) == expected);
+    FUZZ_CHECK(readText(text) == expectedItems(paragraphs, count, true));
 
     const QString folder = fuzzFolder();
     const QString htmlPath = folder + u'/' + exportfile::kHtmlFileName;

@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QHash>
-#include <QLocale>
 
 #include <algorithm>
 #include <cfloat>
@@ -47,12 +46,12 @@ bool isProfileValue(const QString& text) {
     return text.size() <= 254 && !text.startsWith(u' ') && !text.endsWith(u' ');
 }
 
-void checkWindowSettings(const QByteArray& bytes, const QLocale& locale, const QRectF& screen) {
+void checkWindowSettings(const QByteArray& bytes, const QRectF& screen) {
     const QString& path = iniPath();
     writeFile(path, bytes);
     const Moduleini::WindowPlacement design{11784, 8364, 600, 400};
     QString textSize;
-    const Moduleini::WindowPlacement loaded = Moduleini::LoadWindowSettings(path, design, &textSize, locale);
+    const Moduleini::WindowPlacement loaded = Moduleini::LoadWindowSettings(path, design, &textSize);
     FUZZ_CHECK(usableNumber(loaded.width) && usableNumber(loaded.height));
     FUZZ_CHECK(usableNumber(loaded.left) && usableNumber(loaded.top));
     FUZZ_CHECK(loaded.width >= 7000 && loaded.height >= 5300);
@@ -64,10 +63,10 @@ void checkWindowSettings(const QByteArray& bytes, const QLocale& locale, const Q
     FUZZ_CHECK(p.top >= screen.top() && p.top + p.height <= screen.bottom() + 1e-6);
 
     // The program's exit: the window's size saved, centred on the screen; the text size stays.
-    Moduleini::SaveWindowSettings(path, p.width, p.height, screen.width(), screen.height(), locale);
+    Moduleini::SaveWindowSettings(path, p.width, p.height, screen.width(), screen.height());
     QString textSizeAgain;
     const Moduleini::WindowPlacement again =
-        Moduleini::LoadWindowSettings(path, {1, 1, 1, 1}, &textSizeAgain, locale);
+        Moduleini::LoadWindowSettings(path, {1, 1, 1, 1}, &textSizeAgain);
     FUZZ_CHECK(textSizeAgain == textSize);
     FUZZ_CHECK(sameSingle(std::max(p.width, 7000.0), again.width));
     FUZZ_CHECK(sameSingle(std::max(p.height, 5300.0), again.height));
@@ -105,7 +104,7 @@ void checkProfileText(const QByteArray& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = fuzzBytes(data, size);
     checkProfileText(bytes);
-    checkWindowSettings(bytes, QLocale::c(), QRectF(0, 0, 28800, 15600));
-    checkWindowSettings(bytes, QLocale(QLocale::French, QLocale::France), QRectF(150, 300, 6000, 4500));
+    checkWindowSettings(bytes, QRectF(0, 0, 28800, 15600));
+    checkWindowSettings(bytes, QRectF(150, 300, 6000, 4500));
     return 0;
 }

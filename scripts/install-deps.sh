@@ -7,15 +7,32 @@
 set -euo pipefail
 packages=(build-essential cmake clang-format git qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth desktop-file-utils appstream openbox icewm wmctrl x11-utils clang libclang-rt-dev strace
-          libxcb1-dev lintian at-spi2-core python3-pyatspi dbus-x11 xdotool qt6-tools-dev qt6-l10n-tools
+          libxcb1-dev lintian locales at-spi2-core python3-pyatspi dbus-x11 xdotool qt6-tools-dev qt6-l10n-tools
           qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+# The tests run the program under French and German desktops, whose C library locales write a decimal
+# comma: the system must have those locales (package locales, then locale-gen).
+locales=(fr_FR.UTF-8 de_DE.UTF-8 en_US.UTF-8)
+generate=()
+for l in "${locales[@]}"; do
+  locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || generate+=("$l")
+done
+if [ ${#generate[@]} -gt 0 ]; then
+  echo "Generating locales: ${generate[*]}"
+  for l in "${generate[@]}"; do
+    $sudo sed -i "s/^# *\(${l} UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^${l} UTF-8" /etc/locale.gen || echo "${l} UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+  done
+  $sudo locale-gen >/dev/null
+fi

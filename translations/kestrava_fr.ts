@@ -43,7 +43,7 @@ n’a pas pu être écrit&#xa0;; le document ne peut donc pas être affiché.
         <source>Messages Saved to:  %1
 
 Click OK to View File or Cancel to Close.</source>
-        <translation>Messages enregistrés dans&#xa0;:  %1
+        <translation>Messages enregistrés dans&#xa0;: %1
 
 Cliquez sur OK pour afficher le fichier ou sur Annuler pour fermer.</translation>
     </message>
@@ -371,7 +371,7 @@ Remplacer ce fichier par les signets de cette session&#xa0;?</translation>
     </message>
     <message>
         <source>Enter Text to Find then Click Find</source>
-        <translation>Tapez le texte à trouver, puis cliquez sur Rechercher</translation>
+        <translation>Tapez le nouveau nom du signet, puis cliquez sur Renommer le signet</translation>
     </message>
     <message>
         <source>  Add Bookmark  </source>
@@ -577,11 +577,11 @@ Remplacer ce fichier par les recherches de cette session&#xa0;?</translation>
     </message>
     <message>
         <source>Save Messages to HTML File</source>
-        <translation>Enregistrer en fichier HTML</translation>
+        <translation>Enregistrer au format HTML</translation>
     </message>
     <message>
         <source>Save Messages to Text File</source>
-        <translation>Enregistrer en fichier texte</translation>
+        <translation>Enregistrer au format texte</translation>
     </message>
     <message>
         <source>About</source>

@@ -1,5 +1,6 @@
 #include "platform/first_paint.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
@@ -21,9 +22,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::Paint) return false;
-        // After the widget has painted: the moment its picture goes to the screen.
-        static_cast<QWidget*>(watched)->removeEventFilter(this);
-        watched->event(e);
+        // After the widget has painted: the moment its picture goes to the screen. The event goes on
+        // through the widget's other filters: a scroll area's viewport is painted by the scroll area's
+        // own filter, which a direct call of event() would skip.
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, e);
         std::fprintf(stderr, "first-paint %s %lld %lld\n", label_, microseconds(CLOCK_REALTIME),
                      microseconds(CLOCK_PROCESS_CPUTIME_ID));
         std::fflush(stderr);

@@ -218,7 +218,7 @@ Moduleini::WindowPlacement Form1::SavedPlacement(const QString& settingsFile,
     const Moduleini::WindowPlacement current{twips::windowWidth(this), twips::windowHeight(this),
                                              twips::windowLeft(this), twips::windowTop(this)};
     Moduleini::WindowPlacement saved =
-        Moduleini::LoadWindowSettings(settingsFile, current, textSizeSetting, QLocale());
+        Moduleini::LoadWindowSettings(settingsFile, current, textSizeSetting);
     // A window larger than the screen, or placed off it, would be lost to its user.
     if (const QScreen* s = screen()) {
         const QRect area = s->availableGeometry();
@@ -273,7 +273,7 @@ void Form1::Form_QueryUnload() {
         isNormalState() ? QSizeF(twips::windowWidth(this), twips::windowHeight(this)) : normalOuterSize_;
     Moduleini::SaveWindowSettings(appfolder::file(Moduleini::kIniFileName), outer.width(), outer.height(),
                                   twips::fromPixelsX(s->geometry().width()),
-                                  twips::fromPixelsY(s->geometry().height()), QLocale());
+                                  twips::fromPixelsY(s->geometry().height()));
 }
 
 void Form1::Form_Unload() {

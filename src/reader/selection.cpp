@@ -2,7 +2,6 @@
 // highlight Shape1 over the page; the highlight's visibility is what tells the rest of the program that
 // a selection exists.
 #include "menu/menu_bar.h"
-#include "platform/clipboard.h"
 #include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/translation.h"
@@ -86,8 +85,6 @@ void Form1::HideSelection() {
 void Form1::PictureMessages_MouseDown(int /*button*/, int /*shift*/, double x, double y) {
     ListYears->hide();
     HideSelection();
-    // Every press empties the clipboard, so Paste finds text only after a Copy (or another program).
-    clipboard::clear();
     twips::setLeft(Shape1, kHighlightLeft);
     twips::setTop(Shape1, y);
     selectingFlag = true;

@@ -117,7 +117,7 @@ std::map<QString, Kind> kinds() {
         {QStringLiteral("textsize"),
          {kIniFileName,
           [](const QString& path, bool b) {
-              if (!QFile::exists(path)) SaveWindowSettings(path, 12000, 8364, 19200, 15360, QLocale::c());
+              if (!QFile::exists(path)) SaveWindowSettings(path, 12000, 8364, 19200, 15360);
               return WriteIni(path, kSettingsSection, kTextSizeKey,
                               b ? QStringLiteral("Large") : QStringLiteral("Small"));
           }}},
@@ -125,7 +125,7 @@ std::map<QString, Kind> kinds() {
         {QStringLiteral("settings"),
          {kIniFileName,
           [](const QString& path, bool b) {
-              SaveWindowSettings(path, b ? 15000 : 12000, b ? 9000 : 8364, 19200, 15360, QLocale::c());
+              SaveWindowSettings(path, b ? 15000 : 12000, b ? 9000 : 8364, 19200, 15360);
               return true;
           }}},
         {QStringLiteral("notes"),

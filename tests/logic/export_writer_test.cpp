@@ -19,7 +19,8 @@ const QString kTitle = QStringLiteral("Kestrava - Messages de la Sainte Vierge a
 
 // A small collection as the store files it: entry 0 unused; a paragraph at its first display line and
 // empty entries for its continuation lines and for the retained blank lines. Entries 12 and 13 are two
-// blank lines in a row; the last paragraph spans two display lines and ends with the text's NUL.
+// blank lines in a row; the last paragraph spans two display lines and ends with the text's NUL, which
+// no file holds.
 QStringList smallTable() {
     QString last = QStringLiteral("Dernier message \"Priez, priez.\" fin");
     last += QChar(0);
@@ -75,7 +76,7 @@ const std::string kSmallHtml =
     kP + "<b><font color=\"#000051\">1985</font></b></p>\r\n" + kHr +               // 9, 10
     kP + "<font color=\"#000051\">2 janvier 1985 \"Merci.\"</font></p>\r\n" + kHr + // 11, 12; 13 nothing
     kP + "<font color=\"#000051\">19851 commence par des chiffres</font></p>\r\n" + kHr +          // 14, 15
-    kP + "<font color=\"#000051\">Dernier message \"Priez, priez.\" fin\0</font></p>\r\n"s + kHr + // 16, 17
+    kP + "<font color=\"#000051\">Dernier message \"Priez, priez.\" fin</font></p>\r\n"s + kHr + // 16, 17
     "</body>\r\n</html>\r\n";
 
 const std::string kRule = "______________________________\r\n";
@@ -97,7 +98,7 @@ const std::string kSmallText = " \r\n"
                                "\r\n"
                                "19851 commence par des chiffres\r\n"
                                "\r\n"
-                               "Dernier message \"Priez, priez.\" fin\0\r\n"s
+                               "Dernier message \"Priez, priez.\" fin\r\n"s
                                "\r\n" +
                                kRule;
 

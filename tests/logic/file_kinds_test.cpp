@@ -61,7 +61,7 @@ const Reader kReaders[] = {
      [](const QString& path) {
          QString textSize;
          const Moduleini::WindowPlacement p =
-             Moduleini::LoadWindowSettings(path, {9000, 6000, 30, 40}, &textSize, QLocale::c());
+             Moduleini::LoadWindowSettings(path, {9000, 6000, 30, 40}, &textSize);
          return p == Moduleini::WindowPlacement{12000, 8364, 30, 40} && textSize == u"Small";
      }},
     // Writing over it would lose it: it is left alone, and the write fails.
@@ -154,7 +154,7 @@ TEST(FileKinds, FilesOverTheirLimitAreNotReadNorWrittenOver) {
          [](const QString& path) {
              QString textSize;
              const Moduleini::WindowPlacement p =
-                 Moduleini::LoadWindowSettings(path, {9500, 6000, 30, 40}, &textSize, QLocale::c());
+                 Moduleini::LoadWindowSettings(path, {9500, 6000, 30, 40}, &textSize);
              if (p == Moduleini::WindowPlacement{9000, 8364, 30, 40} && textSize == u"Large") return true;
              EXPECT_EQ(p, (Moduleini::WindowPlacement{12000, 8364, 30, 40}));
              EXPECT_EQ(textSize, u"Small");

@@ -63,29 +63,27 @@ Selection select(int start, int end, Selection s = page()) {
 
 } // namespace
 
-TEST(HandoutRules, RefusalsComeInTheirOrderWithTheirClipboard) {
+TEST(HandoutRules, RefusalsComeInTheirOrderWithTheGatheredText) {
     const QString notOne = QStringLiteral("Select one complete message (without lines)");
     struct Case {
         const char* what;
         Selection selection;
-        ClipboardAfter clipboard;
-        QString text; // what the clipboard holds after a refusal that handed the text over
+        QString text; // the gathered text a late refusal carries; empty for the early ones
     } cases[] = {
-        {"the year line with the message", select(1, 7), ClipboardAfter::Untouched, {}},
-        {"the blank line after the message", select(5, 8), ClipboardAfter::Untouched, {}},
-        {"a blank line alone", select(4, 4), ClipboardAfter::Untouched, {}},
+        {"the year line with the message", select(1, 7), {}},
+        {"the blank line after the message", select(5, 8), {}},
+        {"a blank line alone", select(4, 4), {}},
         {"a year line as the message's last piece",
          select(19, 20, pageWithYearPiece()),
-         ClipboardAfter::Untouched,
          {}},
-        {"stops before the message's last line", select(5, 6), ClipboardAfter::Untouched, {}},
-        {"starts inside the message", select(6, 7), ClipboardAfter::Untouched, {}},
-        {"a line past the count", select(17, 18), ClipboardAfter::Untouched, {}},
-        {"no line selected", select(0, 0), ClipboardAfter::Untouched, {}},
-        {"end before start", select(7, 5), ClipboardAfter::Untouched, {}},
-        {"no year and no Annual", select(3, 3), ClipboardAfter::Gathered,
+        {"stops before the message's last line", select(5, 6), {}},
+        {"starts inside the message", select(6, 7), {}},
+        {"a line past the count", select(17, 18), {}},
+        {"no line selected", select(0, 0), {}},
+        {"end before start", select(7, 5), {}},
+        {"no year and no Annual", select(3, 3),
          QStringLiteral("Au d\u00E9but, les messages \u00E9taient donn\u00E9s chaque semaine.\r\n")},
-        {"one line without a quote", select(12, 12), ClipboardAfter::Gathered,
+        {"one line without a quote", select(12, 12),
          QStringLiteral("25 juin 1991. Priez pour la paix.\r\n")},
     };
     for (const Case& c : cases) {
@@ -94,10 +92,7 @@ TEST(HandoutRules, RefusalsComeInTheirOrderWithTheirClipboard) {
         EXPECT_EQ(check.message, notOne) << c.what;
         EXPECT_TRUE(check.title.isEmpty()) << c.what;
         EXPECT_EQ(check.icon, dialogs::Icon::None) << c.what;
-        EXPECT_EQ(check.clipboard, c.clipboard) << c.what;
-        if (c.clipboard == ClipboardAfter::Gathered) {
-            EXPECT_EQ(check.text, c.text) << c.what;
-        }
+        EXPECT_EQ(check.text, c.text) << c.what;
     }
 }
 
@@ -111,7 +106,6 @@ TEST(HandoutRules, TheButtonAsksForASelectionFirst) {
     EXPECT_EQ(check.message, QStringLiteral("Select Text First"));
     EXPECT_EQ(check.title, QStringLiteral("Copy Selected Text"));
     EXPECT_EQ(check.icon, dialogs::Icon::Information);
-    EXPECT_EQ(check.clipboard, ClipboardAfter::Untouched);
     EXPECT_TRUE(CheckSelection(s).accepted);
 
     s.highlightVisible = true;
@@ -120,7 +114,7 @@ TEST(HandoutRules, TheButtonAsksForASelectionFirst) {
     EXPECT_EQ(CheckHandoutButton(s).message, kNotOneMessage);
 }
 
-TEST(HandoutRules, ACompleteMessageGivesItsIndentedTextAndAnEmptyClipboard) {
+TEST(HandoutRules, ACompleteMessageGivesItsIndentedText) {
     struct Case {
         const char* what;
         Selection selection;
@@ -142,7 +136,6 @@ TEST(HandoutRules, ACompleteMessageGivesItsIndentedTextAndAnEmptyClipboard) {
     for (const Case& c : cases) {
         const Check check = CheckSelection(c.selection);
         EXPECT_TRUE(check.accepted) << c.what << " " << check.message.toStdString();
-        EXPECT_EQ(check.clipboard, ClipboardAfter::Empty) << c.what;
         EXPECT_EQ(check.text, c.text) << c.what;
         EXPECT_EQ(check.measured, QStringLiteral("   ") + c.text) << c.what;
     }

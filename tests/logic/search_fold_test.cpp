@@ -19,9 +19,11 @@ QStringList table() {
             QStringLiteral("L'\u00C9glise prie : \u00AB Pri\u00E8re et p\u00E9nitence \u00BB. COEUR"),
             QStringLiteral("Tom & Jerry <b>p\u00EAche</b>"),
             QStringLiteral("No\u00EBl \u00E0 P\u00E2ques, b\u0153uf"),
+            QStringLiteral("Aujourd'hui je dis \"paix\"."),
+            QStringLiteral("Aujourd\u2019hui, \u00AB\u00A0la paix\u00A0\u00BB."),
             QString()};
 }
-constexpr int kCount = 6;
+constexpr int kCount = 8;
 
 // The letters a page marks in each paragraph, in order.
 QStringList marked(const SearchPage& page, const QStringList& paragraphs) {
@@ -53,6 +55,13 @@ TEST(AccentFreeSearch, FindsWhatTheExactSearchMissesAndMarksTheParagraphsOwnLett
         // An accented word that is in the text as typed: the exact search finds it.
         {u"pri\u00E8re", 1, {QStringLiteral("Pri\u00E8re")}},
         {u"b>peche", 0, {QStringLiteral("b>p\u00EAche")}},
+        // A pasted typographic apostrophe finds the plain one, and the other way round; « » and the
+        // curly double quotes are the plain double quote.
+        {u"aujourd\u2019hui", 1, {QStringLiteral("Aujourd'hui"), QStringLiteral("Aujourd\u2019hui")}},
+        {u"aujourd\u2018hui je", 0, {QStringLiteral("Aujourd'hui je")}},
+        {u"aujourd'hui,", 0, {QStringLiteral("Aujourd\u2019hui,")}},
+        {u"\u201Cpaix\u201D", 0, {QStringLiteral("\"paix\"")}},
+        {u"\"\u00A0la", 0, {QStringLiteral("\u00AB\u00A0la")}},
         {u"zzz", 0, {}},
     };
     const QStringList paragraphs = table();
@@ -73,6 +82,7 @@ TEST(AccentFreeSearch, FoldsAsTheTableSays) {
     EXPECT_EQ(FoldForSearch(u"\u00F4\u00F6\u00D4\u00D6 \u00F9\u00FB\u00FC\u00D9\u00DB\u00DC"),
               u"oooo uuuuuu");
     EXPECT_EQ(FoldForSearch(u"\u00FF\u0178 \u00E7\u00C7 \u0153\u0152 \u00E6\u00C6"), u"yy cc oeoe aeae");
+    EXPECT_EQ(FoldForSearch(u"\u2019\u2018' \u00AB\u00BB\u201C\u201D\""), u"''' \"\"\"\"\"");
     // Letters outside the table keep their accents; everything is lower case.
     EXPECT_EQ(FoldForSearch(u"\u00F1 \u00E1 MARIE"), u"\u00F1 \u00E1 marie");
     std::vector<qsizetype> origins;

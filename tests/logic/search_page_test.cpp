@@ -65,10 +65,10 @@ TEST(SearchPage, WritesEveryMatchingParagraphWithItsFirstOccurrenceMarked) {
          kHead + searchLine("\xC9T\xC9") + kAfterText +
              hit("<font color=\"#FF0000\"><b>\xC9t\xE9</font></b>, \xE9t\xE9") + countLine("1") + kTail,
          1},
-        // The NUL at the end of the last message is written as it stands.
+        // The NUL at the end of the last message is no part of the page.
         {QStringLiteral("FIN"),
-         kHead + searchLine("FIN") + kAfterText +
-             hit(QByteArray("<font color=\"#FF0000\"><b>fin</font></b>\0", 40)) + countLine("1") + kTail,
+         kHead + searchLine("FIN") + kAfterText + hit("<font color=\"#FF0000\"><b>fin</font></b>") +
+             countLine("1") + kTail,
          1},
         // Found nowhere: the page is complete all the same, with a count of 0.
         {QStringLiteral("introuvable"),

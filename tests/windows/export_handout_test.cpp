@@ -24,14 +24,11 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
+
 using testsupport::bytesOf;
 
 namespace {
-
-// A literal's bytes, NULs included.
-template <qsizetype N> QByteArray literal(const char (&s)[N]) {
-    return QByteArray(s, N - 1);
-}
 
 QPoint at(const Form1* f, int row, double x = 1500, double within = 0.5) {
     return {twips::toPixelsX(x), twips::toPixelsY((row + within) * f->pageState().lineHeight)};
@@ -135,6 +132,11 @@ void ExportHandoutTest::cleanup() {
 
 void ExportHandoutTest::theExportsOfTheFileMenuWriteTheCollectionAndOpenItOnOk() {
     const MessageStore& store = messageStore();
+    QString lastMessage;
+    for (int i = store.count; i >= 1 && lastMessage.isEmpty(); --i)
+        lastMessage = store.paragraphs.at(i);
+    QVERIFY2(lastMessage.endsWith(QChar(0)), "the shipped text ends with a NUL");
+    lastMessage.chop(1);
     struct Case {
         QString row;
         QString file;
@@ -151,11 +153,11 @@ void ExportHandoutTest::theExportsOfTheFileMenuWriteTheCollectionAndOpenItOnOk()
          "<p style=\"margin-top: 0.1pt; margin-bottom: 0.1pt\"><b><font "
          "color=\"#000051\">1984</font></b></p>\r\n"
          "<hr color=\"#C7C4EE\">\r\n",
-         literal("\0</font></p>\r\n<hr color=\"#C7C4EE\">\r\n</body>\r\n</html>\r\n")},
+         "</font></p>\r\n<hr color=\"#C7C4EE\">\r\n</body>\r\n</html>\r\n"},
         {QStringLiteral("Save Messages to Text File"), QStringLiteral("KesvMessages.txt"),
          " \r\nKestrava - Messages de la Sainte Vierge au Monde\r\n \r\n1984\r\n"
          "______________________________\r\n\r\n",
-         literal("\0\r\n\r\n______________________________\r\n")},
+         "\r\n\r\n______________________________\r\n"},
     };
     for (const Case& c : cases) {
         const QString path = reader_->folder().file(c.file);
@@ -171,7 +173,14 @@ void ExportHandoutTest::theExportsOfTheFileMenuWriteTheCollectionAndOpenItOnOk()
                                    QStringLiteral("\n\nClick OK to View File or Cancel to Close."));
             const QByteArray bytes = bytesOf(path);
             QVERIFY2(bytes.startsWith(c.head), bytes.left(600).constData());
-            QVERIFY2(bytes.endsWith(c.tail), bytes.right(100).constData());
+            // The last message ends the file without the NUL that ends the text: no control character
+            // but TAB, CR and LF is in it (grep reads it as text).
+            QVERIFY2(bytes.endsWith(cp1252::encode(lastMessage) + c.tail), bytes.right(100).constData());
+            const auto control = [](char b) {
+                const auto u = static_cast<unsigned char>(b);
+                return (u < 0x20 && b != '\t' && b != '\r' && b != '\n') || u == 0x7F;
+            };
+            QVERIFY2(std::none_of(bytes.begin(), bytes.end(), control), qPrintable(c.file));
             if (first.isEmpty())
                 first = bytes;
             else
@@ -190,7 +199,8 @@ void ExportHandoutTest::theExportsOfTheFileMenuWriteTheCollectionAndOpenItOnOk()
             ++paragraphs;
             if (paragraphs % 97 != 1) continue; // a sample keeps the test quick
             const bool html = c.file.endsWith(QStringLiteral(".html"));
-            const QByteArray whole = (html ? QByteArray(">") : QByteArray("\n")) + cp1252::encode(p) +
+            const QByteArray whole = (html ? QByteArray(">") : QByteArray("\n")) +
+                                     cp1252::encode(QString(p).remove(QChar(0))) +
                                      (html ? QByteArray("</font>") : QByteArray("\r\n"));
             QCOMPARE(first.count(whole), qsizetype(1));
         }
@@ -245,7 +255,8 @@ void ExportHandoutTest::aSelectedMessageBecomesAHandoutSavedUnderItsDate() {
     Form8* w = handout::handoutWindow();
     QVERIFY(w && w->isVisible());
     QCOMPARE(w->TextPopup->text(), date);
-    QVERIFY(!clipboard::hasText());
+    // The clipboard is the user's: selecting and composing leave what another program put there.
+    QCOMPARE(clipboard::text(), QStringLiteral("before"));
     // Printed in the page's font at its size, in Text2's colour.
     QCOMPARE(w->PictureExportMessage->drawFont().family(),
              control<PictureBox>(f, "PictureMessages")->drawFont().family());
@@ -290,7 +301,6 @@ void ExportHandoutTest::aMessageEndingInAShortPieceBecomesAHandout() {
     Form8* w = handout::handoutWindow();
     QVERIFY(w && w->isVisible());
     QCOMPARE(w->TextPopup->text(), line.left(line.indexOf(QStringLiteral(" \""))));
-    QVERIFY(!clipboard::hasText());
 }
 
 void ExportHandoutTest::aSelectionThatIsNotOneMessageIsRefused() {
@@ -311,8 +321,8 @@ void ExportHandoutTest::aSelectionThatIsNotOneMessageIsRefused() {
         QTest::mouseClick(control<ImageControl>(f, "ImageHandout"), Qt::LeftButton, Qt::NoModifier,
                           QPoint(5, 5));
         QCOMPARE(boxes_->messages.last().text, QStringLiteral("Select one complete message (without lines)"));
-        // The press on the page emptied the clipboard; the refusal leaves it so.
-        QVERIFY2(!clipboard::hasText(), c.what);
+        // Neither the selection nor the refusal touches the user's clipboard.
+        QVERIFY2(clipboard::text() == QStringLiteral("before"), c.what);
         QVERIFY2(!handout::handoutWindow() || handout::handoutWindow()->isHidden(), c.what);
     }
 }

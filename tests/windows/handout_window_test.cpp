@@ -139,7 +139,7 @@ void HandoutWindowTest::aCompleteMessageBecomesThePicture() {
     QVERIFY(name && surface && icon(w, 0) && icon(w, 1) && icon(w, 2));
     QCOMPARE(name->text(), QStringLiteral("16 mars 1984"));
     QCOMPARE(w->handoutFileName, QStringLiteral("16 mars 1984.bmp"));
-    QVERIFY2(!clipboard::hasText(), "a composition leaves the clipboard empty");
+    QVERIFY2(clipboard::text() == QStringLiteral("before"), "a composition leaves the user's clipboard as it was");
 
     // The picture: 500 twips below the window's top, the window's width, the band above it.
     QCOMPARE(twips::left(surface), 0.0);
@@ -216,7 +216,7 @@ void HandoutWindowTest::aRefusedSelectionKeepsTheHandout() {
         {5, 8, QStringLiteral("before")}, // with the blank line after it
         {5, 6, QStringLiteral("before")}, // cut short
         {6, 7, QStringLiteral("before")}, // starts inside it
-        {3, 3, QStringLiteral("Au d\u00E9but, les messages \u00E9taient donn\u00E9s chaque semaine.\r\n")},
+        {3, 3, QStringLiteral("before")}, // no date: refused once its text is gathered
     };
     for (const Case& c : cases) {
         clipboard::setText(QStringLiteral("before"));

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -213,7 +214,7 @@ void SearchCommandTest::refusesNamesThatLeaveTheFolderAndAsksAgain() {
     boxes.expectMessage(dialogs::Answer::Yes);
     boxes.expectInput(QStringLiteral("../x"));
     boxes.expectMessage(dialogs::Answer::Ok);
-    boxes.expectInput(QStringLiteral("a/b"));
+    boxes.expectInput(QStringLiteral("ma recherche/b"));
     boxes.expectMessage(dialogs::Answer::Ok);
     boxes.expectInput(QStringLiteral("CON"));
     boxes.expectMessage(dialogs::Answer::Ok);
@@ -223,16 +224,26 @@ void SearchCommandTest::refusesNamesThatLeaveTheFolderAndAsksAgain() {
     QCOMPARE(boxes.prompts.size(), 4);
     QCOMPARE(boxes.prompts[1].defaultText, QStringLiteral("../x")); // the name to correct is proposed again
     QCOMPARE(boxes.messages.size(), 4);
-    const char* refused[] = {"../x", "a/b", "CON"};
+    const char* refused[] = {"../x", "ma recherche/b", "CON"};
     for (int i = 1; i <= 3; ++i) {
-        QVERIFY2(boxes.messages[i].text.contains(QString::fromLatin1(refused[i - 1])),
-                 qPrintable(boxes.messages[i].text));
+        const QString text = boxes.messages[i].text;
+        // The name as typed, read as one piece: no line of the box breaks between its quotes.
+        QString read = text;
+        read.remove(QChar(0x2060)).replace(QChar(0x00A0), u' ');
+        QVERIFY2(read.contains(u'"' + QString::fromLatin1(refused[i - 1]) + u'"'), qPrintable(text));
+        const qsizetype open = text.indexOf(u'"');
+        const qsizetype close = text.indexOf(u'"', open + 1);
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        for (qsizetype k = open + 2; k < close; ++k) {
+            lines.setPosition(k);
+            QVERIFY2(!lines.isAtBoundary(), qPrintable(text.left(k)));
+        }
         QCOMPARE(boxes.messages[i].icon, dialogs::Icon::Exclamation);
     }
     QCOMPARE(logs(), QStringList({QStringLiteral("x.html")}));
     QVERIFY(!QFile::exists(appfolder::file(QStringLiteral("x.html"))));
     QVERIFY(!QFile::exists(QDir(folder_->path()).filePath(QStringLiteral("../x.html"))));
-    QVERIFY(!QFile::exists(logFile(QStringLiteral("a/b.html"))));
+    QVERIFY(!QFile::exists(logFile(QStringLiteral("ma recherche/b.html"))));
     QCOMPARE(browser()->LocationPath(), QDir::toNativeSeparators(logFile(QStringLiteral("x.html"))));
     QCOMPARE(boxes.unexpected, 0);
 }

@@ -93,7 +93,7 @@ private slots:
     void aSidewaysDragCopiesTheCharactersUnderIt();
     void copyAfterAYearJumpCopiesTheMarkedLine();
     void copyWithoutASelectionAsksForOne();
-    void aPressEmptiesTheClipboardSoPasteFindsNothing();
+    void theClipboardOfAnotherProgramSurvivesASelection();
     void pasteShowsTheClipboardInThePasteViewAndWritesNoNotes();
     void doubleClickInTheHistoryPutsTheWordInTheSearchBox();
 
@@ -401,23 +401,35 @@ void SelectionCopyTest::copyWithoutASelectionAsksForOne() {
     QCOMPARE(clipboard::text(), QStringLiteral("earlier"));
 }
 
-void SelectionCopyTest::aPressEmptiesTheClipboardSoPasteFindsNothing() {
-    clipboard::setText(QStringLiteral("from another program"));
+// What the user copied in another program is theirs: a click or a drag on the page leaves it, and
+// Paste shows it; only Copy replaces it.
+void SelectionCopyTest::theClipboardOfAnotherProgramSurvivesASelection() {
+    const QString other = QStringLiteral("from another program");
+    clipboard::setText(other);
     press(f, at(f, 1, 900));
-    QVERIFY(!clipboard::hasText());
+    QCOMPARE(clipboard::text(), other);
     moveHeld(f, at(f, 2, 900));
     release(f, at(f, 3, 900));
-    QVERIFY(!clipboard::hasText());
+    QCOMPARE(clipboard::text(), other);
+    QVERIFY(!control<ImageControl>(f, "ImagePaste")->isHidden());
 
+    QTest::mouseClick(control<ImageControl>(f, "ImagePaste"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(dialogs_->messages.size(), 0);
+    Form3* view = notes::notesWindow();
+    QVERIFY(view && view->isVisible());
+    QCOMPARE(view->text(), other);
+    view->close();
+
+    // The paste view's empty-clipboard box still answers an empty clipboard.
+    clipboard::clear();
+    press(f, at(f, 1, 900));
+    release(f, at(f, 1, 900));
     dialogs_->expectMessage(dialogs::Answer::Ok);
     QTest::mouseClick(control<ImageControl>(f, "ImagePaste"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QCOMPARE(dialogs_->messages.size(), 1);
     const dialogs::MessageRequest& box = dialogs_->messages.first();
     QCOMPARE(box.text, QStringLiteral("Clipboard Empty. Select Text then Click Copy."));
     QCOMPARE(box.buttons, dialogs::Buttons::Ok);
-    QCOMPARE(box.icon, dialogs::Icon::None);
-    QCOMPARE(box.title, dialogs::applicationTitle());
-    QVERIFY(!notes::notesWindow());
 }
 
 void SelectionCopyTest::pasteShowsTheClipboardInThePasteViewAndWritesNoNotes() {

@@ -88,6 +88,7 @@ private slots:
     void looksAsDesigned();
     void arrangesItsControlsFromTheClientSize();
     void aClickedLogIsShownAndBackAndForwardFollowTheBrowser();
+    void theListLooksSelectedOnlyWhenAnEntryIs();
     void deletesTheSelectedLogAfterAsking();
     void shiftsTheListSideways();
     void theSearchShowsItsPageAndBringsTheViewerToTheFront();
@@ -329,6 +330,37 @@ void ViewerWindowTest::aClickedLogIsShownAndBackAndForwardFollowTheBrowser() {
     QCOMPARE(boxes.unexpected, 0);
 }
 
+// Taking the focus from the keyboard makes the first entry current, not selected: it must not look
+// selected (Delete would answer "Select a File first"). Down selects it for real.
+void ViewerWindowTest::theListLooksSelectedOnlyWhenAnEntryIs() {
+    TempAppFolder folder;
+    ScriptedDialogs boxes;
+    writeLog(QStringLiteral("a.html"), "<p>log a</p>");
+    writeLog(QStringLiteral("b.html"), "<p>log b</p>");
+    viewer::ShowSearchLogs();
+    Form7* w = viewer::viewerWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto* list = control<FileListBox>(w, "File1");
+    const auto row = [list](int i) { return list->viewport()->grab(list->visualItemRect(list->item(i))).toImage(); };
+    const QImage plain[] = {row(0), row(1)};
+
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list->hasFocus());
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(row(0), plain[0]);
+    QCOMPARE(row(1), plain[1]);
+
+    // Down chooses an entry for real, and it looks chosen.
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->selectedItems().size(), 1);
+    const int chosen = list->row(list->selectedItems().first());
+    QVERIFY(row(chosen) != plain[chosen]);
+    boxes.expectMessage(dialogs::Answer::No);
+    QTest::mouseClick(control<QPushButton>(w, "Command1"), Qt::LeftButton);
+    QCOMPARE(boxes.messages.last().text, QStringLiteral("Delete Selected File?"));
+    w->close();
+}
+
 void ViewerWindowTest::deletesTheSelectedLogAfterAsking() {
     TempAppFolder folder;
     ScriptedDialogs boxes;
@@ -361,6 +393,7 @@ void ViewerWindowTest::deletesTheSelectedLogAfterAsking() {
     QCOMPARE(boxes.messages[1].text, QStringLiteral("Delete Selected File?"));
     QCOMPARE(boxes.messages[1].buttons, dialogs::Buttons::YesNo);
     QCOMPARE(boxes.messages[1].icon, dialogs::Icon::Critical);
+    QCOMPARE(boxes.messages[1].defaultAnswer, std::optional(dialogs::Answer::No)); // Enter keeps the file
     QVERIFY(QFile::exists(QDir(logFolder()).filePath(QStringLiteral("a.html"))));
     QCOMPARE(entries(w).size(), 2);
 

@@ -351,7 +351,9 @@ void BookmarksPanel::mClearList_Click() {
     if (List2->count() == 0) return;
     if (dialogs::messageBox(
             QCoreApplication::translate("Kestrava", "Are you sure you want to Clear Bookmarks List"),
-            dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
+            dialogs::Buttons::YesNo, dialogs::Icon::None, QString(),
+            // Enter alone must not throw the list away.
+            dialogs::Answer::No) != dialogs::Answer::Yes)
         return;
     CancelRename();
     ignoreListClicks = true;

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -31,16 +32,34 @@ template <typename Visit> void walkParagraphs(const QStringList& paragraphs, int
     }
 }
 
-// The characters that Windows-1252 writes as their own byte and that need no entity in a page.
+// Control characters other than TAB, LF and CR (the NUL that ends the message text among them) are no
+// part of any file the program writes: they are left out.
+bool isLeftOut(char16_t c) {
+    return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0x7F && c < 0xA0);
+}
+
+// A paragraph as the files hold it: without the characters left out, so that it is told a year line or
+// not by what the reader of the file sees.
+QString shownText(const QString& p) {
+    if (std::none_of(p.cbegin(), p.cend(), [](QChar c) { return isLeftOut(c.unicode()); })) return p;
+    QString out = p;
+    out.removeIf([](QChar c) { return isLeftOut(c.unicode()); });
+    return out;
+}
+
+// The characters that Windows-1252 writes as their own byte: in the text file, and in the page (where
+// &, < and > need an entity).
 struct OwnByteTable {
-    std::array<bool, 256> own{};
+    std::array<bool, 256> text{};
+    std::array<bool, 256> page{};
     OwnByteTable() {
-        for (int c = 0; c < 256; ++c)
-            own[c] = (c < 0x80 || c >= 0xA0) && c != '&' && c != '<' && c != '>';
+        for (int c = 0; c < 256; ++c) {
+            text[c] = (c < 0x80 || c >= 0xA0) && !isLeftOut(static_cast<char16_t>(c));
+            page[c] = text[c] && c != '&' && c != '<' && c != '>';
+        }
     }
 };
 const OwnByteTable kOwnBytes;
-const std::array<bool, 256>& kOwnByte = kOwnBytes.own;
 
 // Bytes of the file, encoded once, straight from the text: no line is built in between.
 class FileWriter {
@@ -54,9 +73,17 @@ public:
         bytes_ += ascii;
         return *this;
     }
-    // The text with &, < and > as entities, in one pass: the characters that stand for their own byte
-    // are checked and copied together; the rest are escaped or encoded one by one.
-    FileWriter& escaped(QStringView text) {
+    // The page's text, with &, < and > as entities.
+    FileWriter& escaped(QStringView text) { return append(text, kOwnBytes.page); }
+    // The text file's text.
+    FileWriter& plain(QStringView text) { return append(text, kOwnBytes.text); }
+    FileWriter& endLine() { return *this << "\r\n"; }
+    QByteArray take() { return std::move(bytes_); }
+
+private:
+    // In one pass: the characters that stand for their own byte are checked and copied together; the rest
+    // are escaped, encoded one by one or left out.
+    FileWriter& append(QStringView text, const std::array<bool, 256>& own) {
         const char16_t* s = text.utf16();
         const qsizetype n = text.size();
         qsizetype i = 0;
@@ -65,11 +92,13 @@ public:
             bytes_.resize(at + (n - i));
             char* d = bytes_.data() + at;
             qsizetype k = 0;
-            while (i < n && s[i] < 256 && kOwnByte[s[i]])
+            while (i < n && s[i] < 256 && own[s[i]])
                 d[k++] = static_cast<char>(s[i++]);
             bytes_.resize(at + k);
             if (i == n) break;
             const char16_t c = s[i++];
+            if (isLeftOut(c))
+                continue;
             if (c == u'&')
                 bytes_ += "&amp;";
             else if (c == u'<')
@@ -81,10 +110,7 @@ public:
         }
         return *this;
     }
-    FileWriter& endLine() { return *this << "\r\n"; }
-    QByteArray take() { return std::move(bytes_); }
 
-private:
     QByteArray bytes_;
 };
 
@@ -111,11 +137,12 @@ QByteArray HtmlBytes(const QStringList& paragraphs, int count, const QString& ti
            "<font color=\"#000051\"><font size=\"5\">";
     out.escaped(title) << "</font></p>";
     (out.endLine() << "&nbsp;").endLine();
-    walkParagraphs(paragraphs, count, [&out](const QString& p) {
+    walkParagraphs(paragraphs, count, [&out](const QString& paragraph) {
+        const QString p = shownText(paragraph);
         if (vbmath::isYearLine(p)) {
             out << kParagraphStyle << "<b><font color=\"#000051\">";
             out.escaped(p) << "</font></b></p>";
-        } else if (!p.isEmpty()) {
+        } else if (!paragraph.isEmpty()) {
             out << kParagraphStyle << "<font color=\"#000051\">";
             out.escaped(p) << "</font></p>";
         } else {
@@ -129,10 +156,11 @@ QByteArray HtmlBytes(const QStringList& paragraphs, int count, const QString& ti
 
 QByteArray TextBytes(const QStringList& paragraphs, int count, const QString& title) {
     FileWriter out(expectedSize(paragraphs, count, 4));
-    ((out << " ").endLine() << title).endLine() << " ";
+    (out << " ").endLine().plain(title).endLine() << " ";
     out.endLine();
-    walkParagraphs(paragraphs, count, [&out](const QString& p) {
-        (out << p).endLine();
+    walkParagraphs(paragraphs, count, [&out](const QString& paragraph) {
+        const QString p = shownText(paragraph);
+        out.plain(p).endLine();
         if (vbmath::isYearLine(p)) (out << kTextRule).endLine();
     });
     (out << kTextRule).endLine();

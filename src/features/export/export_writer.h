@@ -2,8 +2,8 @@
 // The whole collection written out as one HTML page (KesvMessages.html) or one text file
 // (KesvMessages.txt) in the app folder. Both walk the paragraph table the same way: every paragraph once,
 // whole, and after each year line and each paragraph one separator (a rule in the page, an empty line in
-// the text) at the first empty entry that follows it. Bytes are Windows-1252, lines end in CR LF, and the
-// NUL that ends the message text stays where it stands.
+// the text) at the first empty entry that follows it. Bytes are Windows-1252, lines end in CR LF, and no
+// control character other than TAB, CR and LF is written (the NUL that ends the message text is left out).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

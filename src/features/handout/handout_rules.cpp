@@ -17,10 +17,9 @@ QString entry(const QStringList& table, int i) {
     return i >= 0 && i < table.size() ? table.at(i) : QString();
 }
 
-handout::Check refuse(handout::ClipboardAfter clipboard, QString text = QString(), QString measured = {}) {
+handout::Check refuse(QString text = QString(), QString measured = {}) {
     handout::Check c;
     c.message = handout::kNotOneMessage;
-    c.clipboard = clipboard;
     c.text = std::move(text);
     c.measured = std::move(measured);
     return c;
@@ -62,33 +61,32 @@ Check CheckHandoutButton(const Selection& s) {
 
 Check CheckSelection(const Selection& s) {
     const auto line = [&s](int i) { return i <= s.count ? entry(s.displayLines, i) : QString(); };
-    if (s.start < 1 || s.end < s.start) return refuse(ClipboardAfter::Untouched);
+    if (s.start < 1 || s.end < s.start) return refuse();
 
     QString gathered;
     for (int i = s.start; i <= s.end; ++i) {
         const QString l = line(i);
         // A blank line or a year line is not part of a message; a short wrapped piece such as the
         // closing `!"` of a message is.
-        if (l.isEmpty() || vbmath::isYearLine(l)) return refuse(ClipboardAfter::Untouched);
+        if (l.isEmpty() || vbmath::isYearLine(l)) return refuse();
         gathered += kIndent + l + kLineEnd;
     }
     // The selection must end on the message's last display line and begin on its first.
-    if (!line(s.end + 1).isEmpty()) return refuse(ClipboardAfter::Untouched);
-    if (entry(s.paragraphs, s.start).isEmpty()) return refuse(ClipboardAfter::Untouched);
+    if (!line(s.end + 1).isEmpty()) return refuse();
+    if (entry(s.paragraphs, s.start).isEmpty()) return refuse();
 
-    // From here on the text has been handed to the clipboard.
+    // From here on the text is gathered: the refusals below carry it.
     const QString text = vbmath::trimSpaces(gathered);
     static const QString marks[] = {QStringLiteral("198"), QStringLiteral("199"), QStringLiteral("200"),
                                     QStringLiteral("201"), QStringLiteral("202"), QStringLiteral("Annual")};
     if (std::none_of(std::begin(marks), std::end(marks),
                      [&text](const QString& m) { return text.contains(m); }))
-        return refuse(ClipboardAfter::Gathered, text, gathered);
+        return refuse(text, gathered);
     if (s.start == s.end && !line(s.start).contains(u'"'))
-        return refuse(ClipboardAfter::Gathered, text, gathered);
+        return refuse(text, gathered);
 
     Check c;
     c.accepted = true;
-    c.clipboard = ClipboardAfter::Empty;
     c.text = text;
     c.measured = gathered;
     return c;

@@ -1,6 +1,6 @@
 #pragma once
 // The rules of a handout that need no window: whether the reader's selection is one complete message,
-// the text it gives, what the clipboard holds afterwards, and the name of the picture's file.
+// the text it gives, and the name of the picture's file.
 #include "platform/dialogs.h"
 
 #include <QString>
@@ -18,22 +18,15 @@ struct Selection {
     int count = 0;            // the number of the last display line
 };
 
-// What the clipboard holds once a composition has ended.
-enum class ClipboardAfter {
-    Untouched, // as it was before
-    Gathered,  // the gathered text (a refusal that came after the text was handed over)
-    Empty,     // cleared (every accepted composition)
-};
-
 struct Check {
     bool accepted = false;
     // The box that tells why a selection is refused (when not accepted).
     QString message;
     QString title; // empty: the application's title
     dialogs::Icon icon = dialogs::Icon::None;
-    ClipboardAfter clipboard = ClipboardAfter::Untouched;
     // The selected lines, each after a three-space indent and followed by CR LF, the first line's indent
-    // removed: the text the handout prints. Set once the line tests have passed.
+    // removed: the text the handout prints. Set once the line tests have passed (also when a later test
+    // refuses the selection). The clipboard is the user's: a composition never touches it.
     QString text;
     // The gathered text with every indent, as measured for the picture's width.
     QString measured;

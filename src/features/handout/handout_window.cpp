@@ -3,7 +3,6 @@
 #include "features/handout/handout_pictures.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
-#include "platform/clipboard.h"
 #include "platform/device_scale.h"
 #include "platform/dialogs.h"
 #include "platform/image_control.h"
@@ -116,10 +115,6 @@ bool Form8::ComposeHandout() {
 bool Form8::ComposeHandout(const handout::Source& source) {
     const handout::Check check = handout::CheckSelection(source.selection);
     if (!check.accepted) {
-        if (check.clipboard == handout::ClipboardAfter::Gathered) {
-            clipboard::clear();
-            clipboard::setText(check.text);
-        }
         dialogs::messageBox(translation::shown(check.message), dialogs::Buttons::Ok, check.icon,
                             translation::shown(check.title));
         return false;
@@ -132,7 +127,6 @@ bool Form8::ComposeHandout(const handout::Source& source) {
     handoutFileName = name.fileName;
 
     drawHandout(source, check);
-    clipboard::clear();
     showComposed();
     return true;
 }

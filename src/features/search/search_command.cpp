@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTextBoundaryFinder>
 #include <QFileInfo>
 
 namespace {
@@ -27,6 +28,23 @@ bool copySearchPage(const QString& target, QString* error) {
     return textfile::writeBytes(target, bytes, error);
 }
 
+// A name as a box shows it between its quotes, read as one piece: its spaces do not break, and a word
+// joiner holds together the places where a line could break (after '/' or '-', say).
+QString unbrokenName(const QString& name) {
+    const QString spaced = QString(name).replace(u' ', QChar(0x00A0));
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, spaced);
+    QString out;
+    out.reserve(spaced.size() * 2);
+    for (qsizetype i = 0; i < spaced.size(); ++i) {
+        if (i > 0) {
+            breaks.setPosition(i);
+            if (breaks.isAtBoundary()) out += QChar(0x2060);
+        }
+        out += spaced[i];
+    }
+    return out;
+}
+
 // The page to show after the question: a saved copy, or the search page when nothing was saved.
 QString saveAsSearchLog(const QString& text) {
     QString proposal = text;
@@ -36,11 +54,12 @@ QString saveAsSearchLog(const QString& text) {
         if (answer.isEmpty()) return search::searchPagePath();
         const search::LogName name = search::CheckLogName(answer);
         if (!name.ok) {
+            const QString unbroken = unbrokenName(answer);
             dialogs::messageBox(QCoreApplication::translate(
                                     "Kestrava",
                                     "The search log cannot be saved under the name \"%1\".\n\n%2\n\n"
                                     "Enter another name, or Cancel to see the search without saving it.")
-                                    .arg(answer, name.reason),
+                                    .arg(unbroken, name.reason),
                                 dialogs::Buttons::Ok, dialogs::Icon::Exclamation,
                                 QCoreApplication::translate("Kestrava", "Save"));
             proposal = answer;

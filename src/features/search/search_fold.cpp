@@ -26,6 +26,9 @@ struct FoldTable {
         set(u"ç", u'c');
         set(u"æ", u'a', u'e');
         to[0xFF] = {u'y', 0}; // ÿ; its capital lies outside the first 256
+        // The French quotation marks stand for the plain double quote.
+        to[0xAB] = {u'"', 0};
+        to[0xBB] = {u'"', 0};
     }
 };
 const FoldTable kFold;
@@ -45,6 +48,15 @@ inline int fold(char16_t c, char16_t* out) {
         return 2;
     case u'Ÿ':
         out[0] = u'y';
+        return 1;
+    // A pasted "aujourd’hui" finds "aujourd'hui": typographic quotes fold to the plain ones.
+    case u'\u2018':
+    case u'\u2019':
+        out[0] = u'\'';
+        return 1;
+    case u'\u201C':
+    case u'\u201D':
+        out[0] = u'"';
         return 1;
     default:
         out[0] = static_cast<char16_t>(QChar::toLower(char32_t{c}));

@@ -80,6 +80,12 @@ private:
 
 enum class Markup { Keep, Escape };
 
+// Control characters other than TAB, LF and CR (the NUL that ends the message text among them) are no
+// part of any text the program writes: they are left out.
+bool isLeftOut(char16_t c) {
+    return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0x7F && c < 0xA0);
+}
+
 // The characters written as their own byte: ASCII and Latin-1's letters, which Windows-1252 keeps in
 // place; with markup escaped, not &, < and >.
 struct PlainTable {
@@ -87,18 +93,21 @@ struct PlainTable {
     std::array<bool, 256> escaped{};
     PlainTable() {
         for (int c = 0; c < 256; ++c) {
-            kept[c] = c < 0x80 || c >= 0xA0;
+            kept[c] = (c < 0x80 || c >= 0xA0) && !isLeftOut(static_cast<char16_t>(c));
             escaped[c] = kept[c] && c != '&' && c != '<' && c != '>';
         }
     }
 };
 const PlainTable kPlain;
 
-// One character that is not written as its own byte: an entity, its Windows-1252 byte, or a numeric
-// character reference. Returns how many characters of s it took (two for a surrogate pair).
+// One character that is not written as its own byte: an entity, its Windows-1252 byte, a numeric
+// character reference, or nothing for a control character. Returns how many characters of s it took
+// (two for a surrogate pair).
 qsizetype appendSpecial(QByteArray* out, const char16_t* s, qsizetype i, qsizetype n) {
     const char16_t c = s[i];
-    if (c == u'&') {
+    if (isLeftOut(c)) {
+        // left out
+    } else if (c == u'&') {
         *out += "&amp;";
     } else if (c == u'<') {
         *out += "&lt;";

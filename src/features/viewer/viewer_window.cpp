@@ -246,7 +246,8 @@ void Form7::Command1_Click() {
         return;
     }
     if (dialogs::messageBox(QCoreApplication::translate("Kestrava", "Delete Selected File?"),
-                            dialogs::Buttons::YesNo, dialogs::Icon::Critical) != dialogs::Answer::Yes)
+                            dialogs::Buttons::YesNo, dialogs::Icon::Critical, QString(),
+                            dialogs::Answer::No) != dialogs::Answer::Yes) // Enter alone keeps the file
         return;
     QFile file(File1->filePath(name));
     if (!file.remove()) {
