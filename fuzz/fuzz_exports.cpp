@@ -1,9 +1,9 @@
 // The two exports of the whole collection. Whatever the messages hold, each file is Windows-1252 that
 // reads back byte for byte, with CR LF lines, and reads back to the paragraphs of the table: every
 // non-empty entry once, whole and in order, without control characters other than TAB and LF (the NUL
-// that ends the text is left out), a year line marked as one, and one separator (a rule in the page, an empty line in the text) wherever empty entries follow a
-// paragraph, never two in a row after one. No message text reads as markup in
-// the page. The files written hold exactly these bytes.
+// that ends the text is left out), a year line marked as one, and one separator (a rule in the page, an empty
+// line in the text) wherever empty entries follow a paragraph, never two in a row after one. No message text
+// reads as markup in the page. The files written hold exactly these bytes.
 //
 // Input: the first byte chooses the table (bit 0: the paragraphs stand again at the far end of a full
 // table of 10,000 entries; bit 1: the count runs past the table's end; bit 2: the last paragraph ends in

@@ -217,8 +217,7 @@ Moduleini::WindowPlacement Form1::SavedPlacement(const QString& settingsFile,
                                                  QString* textSizeSetting) const {
     const Moduleini::WindowPlacement current{twips::windowWidth(this), twips::windowHeight(this),
                                              twips::windowLeft(this), twips::windowTop(this)};
-    Moduleini::WindowPlacement saved =
-        Moduleini::LoadWindowSettings(settingsFile, current, textSizeSetting);
+    Moduleini::WindowPlacement saved = Moduleini::LoadWindowSettings(settingsFile, current, textSizeSetting);
     // A window larger than the screen, or placed off it, would be lost to its user.
     if (const QScreen* s = screen()) {
         const QRect area = s->availableGeometry();

@@ -85,9 +85,8 @@ float toSingle(double v) {
 
 double readNumber(const QString& iniPath, const QString& key, const QString& defaultText, double current) {
     double v = current;
-    return toNumber(Moduleini::ReadIni(iniPath, Moduleini::kSettingsSection, key, defaultText), &v)
-               ? v
-               : current;
+    return toNumber(Moduleini::ReadIni(iniPath, Moduleini::kSettingsSection, key, defaultText), &v) ? v
+                                                                                                    : current;
 }
 
 // A size is never negative: a negative saved size is not taken, like any other value that does not fit.
@@ -102,9 +101,11 @@ double readSize(const QString& iniPath, const QString& key, const QString& defau
 
 namespace Moduleini {
 
-WindowPlacement LoadWindowSettings(const QString& iniPath, WindowPlacement current, QString* textSizeSetting) {
+WindowPlacement LoadWindowSettings(const QString& iniPath, WindowPlacement current,
+                                   QString* textSizeSetting) {
     WindowPlacement p = current;
-    p.width = readSize(iniPath, QStringLiteral("Form1W"), QStringLiteral("12000"), current.width, kMinimumWidth);
+    p.width =
+        readSize(iniPath, QStringLiteral("Form1W"), QStringLiteral("12000"), current.width, kMinimumWidth);
     p.height =
         readSize(iniPath, QStringLiteral("Form1H"), QStringLiteral("8364"), current.height, kMinimumHeight);
     p.left =

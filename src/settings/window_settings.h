@@ -25,7 +25,8 @@ struct WindowPlacement {
 // are read in the file's own form, the same under every locale ('.' before a fraction); a decimal comma, and
 // the damaged forms an earlier version wrote under decimal-comma locales ("1,178,4" for 11784), are read
 // as the numbers meant where that is unambiguous. A value that is not a number (or a negative size, or an
-// ambiguous comma form such as "7,00") keeps the current value, and the minimums still apply. *textSizeSetting, when given, gets "TxtSze" ("Small").
+// ambiguous comma form such as "7,00") keeps the current value, and the minimums still apply.
+// *textSizeSetting, when given, gets "TxtSze" ("Small").
 WindowPlacement LoadWindowSettings(const QString& iniPath, WindowPlacement current, QString* textSizeSetting);
 
 // Keeps a window usable on this screen: a size larger than the available area is limited to it, and the
@@ -43,8 +44,8 @@ void SaveWindowSettings(const QString& iniPath, double width, double height, dou
                         double screenHeight);
 
 // The text form of a single-precision number: up to 7 significant digits, no trailing zeros, no thousands
-// separator, '.' before a fraction whatever the locale; an exponent ("1.234568E+07", "1E-05") only for numbers
-// from 10,000,000 up or below 0.0001.
+// separator, '.' before a fraction whatever the locale; an exponent ("1.234568E+07", "1E-05") only for
+// numbers from 10,000,000 up or below 0.0001.
 QString singleToText(float v);
 
 } // namespace Moduleini

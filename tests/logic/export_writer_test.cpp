@@ -75,7 +75,7 @@ const std::string kSmallHtml =
     kHr +                                                                           // 6; 7, 8 nothing
     kP + "<b><font color=\"#000051\">1985</font></b></p>\r\n" + kHr +               // 9, 10
     kP + "<font color=\"#000051\">2 janvier 1985 \"Merci.\"</font></p>\r\n" + kHr + // 11, 12; 13 nothing
-    kP + "<font color=\"#000051\">19851 commence par des chiffres</font></p>\r\n" + kHr +          // 14, 15
+    kP + "<font color=\"#000051\">19851 commence par des chiffres</font></p>\r\n" + kHr +        // 14, 15
     kP + "<font color=\"#000051\">Dernier message \"Priez, priez.\" fin</font></p>\r\n"s + kHr + // 16, 17
     "</body>\r\n</html>\r\n";
 

@@ -73,9 +73,7 @@ TEST(HandoutRules, RefusalsComeInTheirOrderWithTheGatheredText) {
         {"the year line with the message", select(1, 7), {}},
         {"the blank line after the message", select(5, 8), {}},
         {"a blank line alone", select(4, 4), {}},
-        {"a year line as the message's last piece",
-         select(19, 20, pageWithYearPiece()),
-         {}},
+        {"a year line as the message's last piece", select(19, 20, pageWithYearPiece()), {}},
         {"stops before the message's last line", select(5, 6), {}},
         {"starts inside the message", select(6, 7), {}},
         {"a line past the count", select(17, 18), {}},
@@ -83,8 +81,7 @@ TEST(HandoutRules, RefusalsComeInTheirOrderWithTheGatheredText) {
         {"end before start", select(7, 5), {}},
         {"no year and no Annual", select(3, 3),
          QStringLiteral("Au d\u00E9but, les messages \u00E9taient donn\u00E9s chaque semaine.\r\n")},
-        {"one line without a quote", select(12, 12),
-         QStringLiteral("25 juin 1991. Priez pour la paix.\r\n")},
+        {"one line without a quote", select(12, 12), QStringLiteral("25 juin 1991. Priez pour la paix.\r\n")},
     };
     for (const Case& c : cases) {
         const Check check = CheckSelection(c.selection);

@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <clocale>
 #include <cmath>
-#include <string>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace Moduleini {
 void PrintTo(const WindowPlacement& p, std::ostream* os) {
@@ -104,15 +104,10 @@ TEST_F(WindowSettings, LoadTakesTheSavedPlacementWithinTheMinimums) {
          {11784, 7824, 3708, 3802.5},
          "Small"},
         {"comma forms that could mean two numbers are not taken",
-         "[Settings]\r\nForm1W=7,00\r\nForm1H=1,5\r\nForm1L=1,,5\r\nForm1T=12,000\r\n",
-         design,
-         design,
+         "[Settings]\r\nForm1W=7,00\r\nForm1H=1,5\r\nForm1L=1,,5\r\nForm1T=12,000\r\n", design, design,
          "Small"},
-        {"no thousands separators",
-         "[Settings]\r\nForm1W=12,000,000\r\nForm1H=1,000\r\nForm1L=1 500\r\n",
-         design,
-         design,
-         "Small"},
+        {"no thousands separators", "[Settings]\r\nForm1W=12,000,000\r\nForm1H=1,000\r\nForm1L=1 500\r\n",
+         design, design, "Small"},
         {"a text size is taken as it is",
          "[Settings]\r\nTxtSze=  large \r\n",
          design,
@@ -225,7 +220,7 @@ TEST(SingleToText, WritesASingleAsItsShortTextForm) {
         {1234.5f, "1234.5"},
         {0.5f, "0.5"},
         {-0.25f, "-0.25"},
-        {0.1f, "0.1"},                 // not the binary value's 0.100000001
+        {0.1f, "0.1"},           // not the binary value's 0.100000001
         {1.0f / 3, "0.3333333"}, // seven significant digits
         {2.0f / 3, "0.6666667"}, // rounded
         {123456.7f, "123456.7"},

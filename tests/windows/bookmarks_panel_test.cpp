@@ -415,7 +415,8 @@ void BookmarksPanelTest::deleteAndClearThroughThePopup() {
     QCOMPARE(dialogs_->messages.last().text, QStringLiteral("Are you sure you want to Clear Bookmarks List"));
     QCOMPARE(dialogs_->messages.last().buttons, dialogs::Buttons::YesNo);
     QCOMPARE(dialogs_->messages.last().title, dialogs::applicationTitle());
-    QCOMPARE(dialogs_->messages.last().defaultAnswer, std::optional(dialogs::Answer::No)); // Enter keeps the list
+    QCOMPARE(dialogs_->messages.last().defaultAnswer,
+             std::optional(dialogs::Answer::No)); // Enter keeps the list
     QCOMPARE(list->count(), 2);
     dialogs_->expectMessage(dialogs::Answer::Yes);
     chooseFromDeleteMenu("mClearList");

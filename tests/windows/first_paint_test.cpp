@@ -30,7 +30,8 @@ int darkPixels(QWidget* w) {
 void FirstPaintTest::aMarkedTextBrowserDrawsItsText() {
     qputenv("KESTRAVA_MARK_FIRST_PAINT", "1");
     QTextBrowser browser;
-    browser.setPlainText(QStringLiteral("Chers enfants, aujourd'hui je vous appelle à la paix.\n").repeated(30));
+    browser.setPlainText(
+        QStringLiteral("Chers enfants, aujourd'hui je vous appelle à la paix.\n").repeated(30));
     browser.resize(500, 300);
     firstpaint::markOnce(browser.viewport(), "test");
     browser.show();

@@ -139,7 +139,8 @@ void HandoutWindowTest::aCompleteMessageBecomesThePicture() {
     QVERIFY(name && surface && icon(w, 0) && icon(w, 1) && icon(w, 2));
     QCOMPARE(name->text(), QStringLiteral("16 mars 1984"));
     QCOMPARE(w->handoutFileName, QStringLiteral("16 mars 1984.bmp"));
-    QVERIFY2(clipboard::text() == QStringLiteral("before"), "a composition leaves the user's clipboard as it was");
+    QVERIFY2(clipboard::text() == QStringLiteral("before"),
+             "a composition leaves the user's clipboard as it was");
 
     // The picture: 500 twips below the window's top, the window's width, the band above it.
     QCOMPARE(twips::left(surface), 0.0);

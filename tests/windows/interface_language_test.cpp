@@ -144,12 +144,11 @@ void InterfaceLanguageTest::filesAreTheSameWithAndWithoutTheTranslation() {
     QCOMPARE(
         boxes.messages[1].text,
         QStringLiteral("Messages Saved to:  %1\n\nClick OK to View File or Cancel to Close.").arg(shownPath));
-    QCOMPARE(
-        boxes.messages[4].text,
-        expected("Messages Saved to:  %1\n\nClick OK to View File or Cancel to Close.",
-                 "Messages enregistrés dans\u00a0:  %1\n\nCliquez sur OK pour afficher le fichier ou sur "
-                 "Annuler pour fermer.")
-            .arg(shownPath));
+    QCOMPARE(boxes.messages[4].text,
+             expected("Messages Saved to:  %1\n\nClick OK to View File or Cancel to Close.",
+                      "Messages enregistrés dans\u00a0: %1\n\nCliquez sur OK pour afficher le fichier ou sur "
+                      "Annuler pour fermer.")
+                 .arg(shownPath));
     QCOMPARE(boxes.unexpected, 0);
     shell::setOpener({});
 }
@@ -197,7 +196,8 @@ void InterfaceLanguageTest::controlsShowTheirTextsInTheLanguage() {
          " Rechercher"},
         {"Label4", [&] { return control<QLabel>(f, "Label4")->text(); }, "Bookmarks", "Signets"},
         {"Text3 tip", [&] { return control<QWidget>(f, "Text3")->toolTip(); },
-         "Enter Text to Find then Click Find", "Tapez le texte à trouver, puis cliquez sur Rechercher"},
+         "Enter Text to Find then Click Find",
+         "Tapez le nouveau nom du signet, puis cliquez sur Renommer le signet"},
         {"CommandBookmark tip", [&] { return control<QWidget>(f, "CommandBookmark")->toolTip(); },
          "  Add Bookmark  ", "  Ajouter un signet  "},
         {"CommandRename tip", [&] { return control<QWidget>(f, "CommandRename")->toolTip(); },
@@ -226,7 +226,7 @@ void InterfaceLanguageTest::controlsShowTheirTextsInTheLanguage() {
         {menudriver::kFile,
          {"Copy Text to Clipboard", "Save Messages to HTML File", "Save Messages to Text File", "Notes",
           "About"},
-         {"Copier vers le presse-papiers", "Enregistrer en fichier HTML", "Enregistrer en fichier texte",
+         {"Copier vers le presse-papiers", "Enregistrer au format HTML", "Enregistrer au format texte",
           "Notes", "À propos"}},
         {menudriver::kView,
          {"Text Size", "Hide/Show Picture", "Holy Rosary", "Search Logs"},

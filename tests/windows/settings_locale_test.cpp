@@ -40,7 +40,8 @@ void SettingsLocaleTest::theDesktopLocaleIsInForce() {
     std::snprintf(text, sizeof text, "%.1f", 1.5);
     QVERIFY2(QByteArray(text) == "1" + wanted + "5",
              qPrintable(QStringLiteral("the C library writes %1 under %2 (is the locale installed?)")
-                            .arg(QString::fromLatin1(text), QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr)))));
+                            .arg(QString::fromLatin1(text),
+                                 QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr)))));
 }
 
 void SettingsLocaleTest::aResizedWindowIsSavedInTheFilesFormAndComesBack() {
@@ -52,9 +53,10 @@ void SettingsLocaleTest::aResizedWindowIsSavedInTheFilesFormAndComesBack() {
     const QRect screen = f->screen()->geometry();
     reader.restart();
 
-    const QByteArray want = "[Settings]\r\nForm1W=10500\r\nForm1H=7500\r\nForm1L=" +
-                            QByteArray::number(twips::fromPixelsX(screen.width()) / 2 - 5250) + "\r\nForm1T=" +
-                            QByteArray::number(twips::fromPixelsY(screen.height()) / 2 - 3750) + "\r\n";
+    const QByteArray want =
+        "[Settings]\r\nForm1W=10500\r\nForm1H=7500\r\nForm1L=" +
+        QByteArray::number(twips::fromPixelsX(screen.width()) / 2 - 5250) +
+        "\r\nForm1T=" + QByteArray::number(twips::fromPixelsY(screen.height()) / 2 - 3750) + "\r\n";
     const QByteArray saved = settingsBytes(reader);
     QVERIFY2(saved == want, saved.constData());
     f = reader.form();

@@ -341,11 +341,21 @@ void ViewerWindowTest::theListLooksSelectedOnlyWhenAnEntryIs() {
     Form7* w = viewer::viewerWindow();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     auto* list = control<FileListBox>(w, "File1");
-    const auto row = [list](int i) { return list->viewport()->grab(list->visualItemRect(list->item(i))).toImage(); };
+    const auto row = [list](int i) {
+        return list->viewport()->grab(list->visualItemRect(list->item(i))).toImage();
+    };
     const QImage plain[] = {row(0), row(1)};
 
-    list->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(list->hasFocus());
+    // Tab, as the user moves the keyboard there (the window then shows focus marks).
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    int presses = 0;
+    do
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Tab);
+    while (++presses < 12 && !list->hasFocus());
+    QVERIFY(list->hasFocus());
+    QVERIFY(w->testAttribute(Qt::WA_KeyboardFocusChange));
+    QVERIFY(list->currentItem());
     QVERIFY(list->selectedItems().isEmpty());
     QCOMPARE(row(0), plain[0]);
     QCOMPARE(row(1), plain[1]);

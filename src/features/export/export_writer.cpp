@@ -97,8 +97,7 @@ private:
             bytes_.resize(at + k);
             if (i == n) break;
             const char16_t c = s[i++];
-            if (isLeftOut(c))
-                continue;
+            if (isLeftOut(c)) continue;
             if (c == u'&')
                 bytes_ += "&amp;";
             else if (c == u'<')

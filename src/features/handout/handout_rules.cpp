@@ -82,8 +82,7 @@ Check CheckSelection(const Selection& s) {
     if (std::none_of(std::begin(marks), std::end(marks),
                      [&text](const QString& m) { return text.contains(m); }))
         return refuse(text, gathered);
-    if (s.start == s.end && !line(s.start).contains(u'"'))
-        return refuse(text, gathered);
+    if (s.start == s.end && !line(s.start).contains(u'"')) return refuse(text, gathered);
 
     Check c;
     c.accepted = true;

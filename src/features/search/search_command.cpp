@@ -8,8 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTextBoundaryFinder>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 
 namespace {
 

@@ -18,8 +18,9 @@ struct Hit {
 };
 
 // The text folded for the search: é è ê ë → e, à â ä → a, î ï → i, ô ö → o, ù û ü → u, ÿ → y, ç → c,
-// œ → oe, æ → ae, ’ ‘ → ', « » “ ” → ", capitals as small letters, every other character lower-cased. When origins is given
-// it receives, for each folded character, the position of the character of `text` it comes from.
+// œ → oe, æ → ae, ’ ‘ → ', « » “ ” → ", capitals as small letters, every other character lower-cased. When
+// origins is given it receives, for each folded character, the position of the character of `text` it comes
+// from.
 QString FoldForSearch(QStringView text, std::vector<qsizetype>* origins = nullptr);
 
 // Looks for one search text, folded once, in paragraph after paragraph.
