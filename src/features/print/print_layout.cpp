@@ -114,9 +114,11 @@ void PrintLayout::paginate() {
                 take = std::min(room, left - kKeepTogether);
                 if (take < kKeepTogether) take = pageEmpty ? room : 0;
             } else if (years_[static_cast<size_t>(i)] && i + 1 < pieces && !pageEmpty) {
-                // A year line keeps the first lines of what follows it on its page.
-                const int following = std::min(kKeepTogether, linesOf(i + 1));
-                if (roomFrom(top + take * lineSpacing_ + lineSpacing_) < following) take = 0;
+                // A year line goes on with what follows it: where that would start on the next page, so
+                // does the year line.
+                const int next = linesOf(i + 1);
+                const int roomAfter = roomFrom(top + take * lineSpacing_ + lineSpacing_);
+                if (next > roomAfter && std::min(roomAfter, next - kKeepTogether) < kKeepTogether) take = 0;
             }
             if (take <= 0) {
                 newPage();
