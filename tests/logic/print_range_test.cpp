@@ -143,7 +143,7 @@ TEST(PrintRange, DateOfAParagraph) {
     for (const auto& c : cases)
         EXPECT_EQ(print::dateOf(c.paragraph), c.date) << c.paragraph.toStdString();
     const print::Range year = print::yearOf(table(), QStringLiteral("1984"));
-    EXPECT_EQ(print::firstDate(year), QStringLiteral("1984"));
+    EXPECT_EQ(print::firstDate(year), QStringLiteral("16 mars 1984")); // a message's date before the year's
     EXPECT_EQ(print::lastDate(year), QStringLiteral("1 juillet 1984"));
     EXPECT_EQ(print::firstDate(print::searchHits(table(), {{3, 0, 1}, {6, 0, 1}})),
               QStringLiteral("16 mars 1984"));

@@ -162,7 +162,6 @@ QString shown(const QStringList& paragraphs) {
 }
 
 QString dateBeforeQuote(const QString& p) {
-    if (isYear(p)) return p;
     const qsizetype q = p.indexOf(u'"');
     if (q <= 0) return {};
     QString d = p.left(q).trimmed();
@@ -248,6 +247,11 @@ private:
 };
 
 void PrintTest::initTestCase() {
+    // PRINT_TEST_KEEP=1 keeps the PDF files made, to look at them.
+    if (qEnvironmentVariableIsSet("PRINT_TEST_KEEP")) {
+        out_.setAutoRemove(false);
+        qInfo("PDF files in %s", qPrintable(out_.path()));
+    }
     for (const char* t : {"pdftotext", "pdftoppm", "pdfinfo"})
         if (tool(t).isEmpty())
             QFAIL(qPrintable(QStringLiteral("%1 is missing: install poppler-utils (scripts/install-deps.sh)")

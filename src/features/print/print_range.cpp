@@ -190,16 +190,30 @@ QString dateOf(const QString& paragraph) {
     return date;
 }
 
+namespace {
+
+// The date of the first piece (from the front or from the back) that has one, a message's before a year
+// line's: a year line is dated only by its year.
+template <typename It>
+QString dateFrom(It begin, It end) {
+    QString year;
+    for (It it = begin; it != end; ++it) {
+        const QString date = dateOf(it->text);
+        if (date.isEmpty()) continue;
+        if (!it->year) return date;
+        if (year.isEmpty()) year = date;
+    }
+    return year;
+}
+
+} // namespace
+
 QString firstDate(const Range& range) {
-    for (const Piece& piece : range.pieces)
-        if (const QString date = dateOf(piece.text); !date.isEmpty()) return date;
-    return {};
+    return dateFrom(range.pieces.begin(), range.pieces.end());
 }
 
 QString lastDate(const Range& range) {
-    for (auto it = range.pieces.rbegin(); it != range.pieces.rend(); ++it)
-        if (const QString date = dateOf(it->text); !date.isEmpty()) return date;
-    return {};
+    return dateFrom(range.pieces.rbegin(), range.pieces.rend());
 }
 
 PrintedText printedText(const Piece& piece) {

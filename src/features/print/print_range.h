@@ -68,7 +68,8 @@ QStringList years(const ParagraphTable& table);
 // quote (without the spaces and a final period or comma around it) when that holds a digit and is
 // short; empty otherwise (an introductory note).
 QString dateOf(const QString& paragraph);
-// The dates of the first and of the last paragraph of the range that have one; empty when none has.
+// The dates of the first and of the last message of the range that have one (a year line's year only
+// when no message has one); empty when nothing has one.
 QString firstDate(const Range& range);
 QString lastDate(const Range& range);
 
