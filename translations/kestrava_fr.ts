@@ -647,5 +647,81 @@ Remplacer ce fichier par les recherches de cette session&#xa0;?</translation>
         <source>%1: cannot read it back (%2)</source>
         <translation>%1&#xa0;: impossible de le relire (%2)</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>The pages could not be drawn.</source>
+        <translation>Les pages n’ont pas pu être dessinées.</translation>
+    </message>
+    <message>
+        <source>The pages could not be printed.</source>
+        <translation>Les pages n’ont pas pu être imprimées.</translation>
+    </message>
+    <message>
+        <source>What to print:</source>
+        <translation>À imprimer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The selection</source>
+        <translation>La sélection</translation>
+    </message>
+    <message>
+        <source>The message: %1</source>
+        <translation>Le message&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The year:</source>
+        <translation>L’année&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The messages of the last search (%1)</source>
+        <translation>Les messages de la dernière recherche (%1)</translation>
+    </message>
+    <message>
+        <source>The whole collection</source>
+        <translation>Toute la collection</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Lettre US</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Preview…</source>
+        <translation>Aperçu…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 </TS>

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kRows = 5;
+constexpr int kRows = 6;
 constexpr double kRowTop = 30;
 constexpr double kRowHeight = 330;
 constexpr double kRowLeft = 20;
@@ -62,11 +62,12 @@ const MenuBar::MenuDef* MenuBar::menuOf(int title) {
           C::SaveHtml},
          {QT_TRANSLATE_NOOP("Kestrava", "Save Messages to Text File"), &MenuBar::ImageMenuSaveText,
           C::SaveText},
+         {QT_TRANSLATE_NOOP("Kestrava", "Print…"), &MenuBar::ImagePrint, C::Print},
          {QT_TRANSLATE_NOOP("Kestrava", "Notes"), &MenuBar::ImageNotes, C::Notes},
          {QT_TRANSLATE_NOOP("Kestrava", "About"), &MenuBar::ImageHelp, C::About}},
         3200,
         0,
-        {3, 4},
+        {4, 5},
         false};
     static const MenuDef view{
         {{QT_TRANSLATE_NOOP("Kestrava", "Text Size"), &MenuBar::ImageTextSize, C::TextSize},
@@ -107,6 +108,7 @@ MenuBar::MenuBar(QWidget* window) : QObject(window), window_(window) {
     ImageMCopy = hiddenIcon(window, "ImageMCopy", "copy");
     ImageMenuSaveHTML = hiddenIcon(window, "ImageMenuSaveHTML", "html");
     ImageMenuSaveText = hiddenIcon(window, "ImageMenuSaveText", "text");
+    ImagePrint = hiddenIcon(window, "ImagePrint", "print");
     ImageNotes = hiddenIcon(window, "ImageNotes", "notes");
     ImageHelp = hiddenIcon(window, "ImageHelp", "help");
     ImageTextSize = hiddenIcon(window, "ImageTextSize", "textsize");
@@ -169,13 +171,13 @@ MenuBar::MenuBar(QWidget* window) : QObject(window), window_(window) {
     LoadMenuRows();
 }
 
-// Rows 1 to 4 of the drop-down panel, copies of row 0.
+// Rows 1 and on of the drop-down panel, copies of row 0.
 void MenuBar::LoadMenuRows() {
     openMenu = 999;
     lastMenuLabel = 2;
     twips::setGeometry(ImageMenu[0], twips::left(ShapeMenu[0]), twips::top(ShapeMenu[0]),
                        twips::width(ShapeMenu[0]), twips::height(ShapeMenu[0]));
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i < kRows; ++i) {
         QLabel* label = Label7.load(i);
         label->setGeometry(Label7[0]->geometry());
         label->show();
@@ -198,7 +200,7 @@ void MenuBar::LoadMenuRows() {
         ShapeControl* line = LineMenu.load(i);
         line->setGeometry(LineMenu[0]->geometry());
     }
-    for (int i = 0; i <= 4; ++i)
+    for (int i = 0; i < kRows; ++i)
         ImageMenu[i]->raise();
     for (int i = 0; i < kRows; ++i) {
         connect(ImageMenu[i], &ImageControl::mouseMove, this, [this, i] { ImageMenu_MouseMove(i); });

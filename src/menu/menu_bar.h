@@ -26,6 +26,7 @@ enum class MenuCommand {
     Copy,
     SaveHtml,
     SaveText,
+    Print,
     Notes,
     About,
     TextSize,
@@ -109,6 +110,7 @@ private:
     ImageControl* ImageMCopy = nullptr;
     ImageControl* ImageMenuSaveHTML = nullptr;
     ImageControl* ImageMenuSaveText = nullptr;
+    ImageControl* ImagePrint = nullptr;
     ImageControl* ImageNotes = nullptr;
     ImageControl* ImageHelp = nullptr;
     ImageControl* ImageTextSize = nullptr;

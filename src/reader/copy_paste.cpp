@@ -41,7 +41,19 @@ void Form1::mCopySelectedTexttoClipboard_Click() {
         return;
     }
     if (pageState_.lineHeight <= 0) return;
+    const CopySelection selection = SelectionUnderHighlight();
 
+    const QStringList& lines = messageStore().displayLines;
+    const QString line = selection.startLine >= 1 && selection.startLine < lines.size()
+                             ? lines.at(selection.startLine)
+                             : QString();
+    const QString text =
+        CopyResult(lines, selection, pageState_.lineHeight, pageState_.rightLimit, CopyRulerFor(line));
+    clipboard::clear();
+    clipboard::setText(text);
+}
+
+CopySelection Form1::SelectionUnderHighlight() const {
     const double top = twips::top(Shape1);
     const double height = twips::height(Shape1);
     const int firstRow = static_cast<int>(std::lround(top / pageState_.lineHeight));
@@ -54,15 +66,7 @@ void Form1::mCopySelectedTexttoClipboard_Click() {
     selection.highlightLeft = twips::left(Shape1) - kTextLeft;
     selection.highlightWidth = twips::width(Shape1);
     selection.highlightHeight = height;
-
-    const QStringList& lines = messageStore().displayLines;
-    const QString line = selection.startLine >= 1 && selection.startLine < lines.size()
-                             ? lines.at(selection.startLine)
-                             : QString();
-    const QString text =
-        CopyResult(lines, selection, pageState_.lineHeight, pageState_.rightLimit, CopyRulerFor(line));
-    clipboard::clear();
-    clipboard::setText(text);
+    return selection;
 }
 
 // Measures in the font the page printed the line in: its name and size, bold for a year line, never

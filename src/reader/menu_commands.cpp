@@ -38,6 +38,9 @@ void Form1::menuRowChosen(MenuCommand command) {
     case MenuCommand::SaveText:
         mSaveMessagestoTextFile_Click();
         break;
+    case MenuCommand::Print:
+        mPrint_Click();
+        break;
     case MenuCommand::Notes:
         mNotes_Click();
         break;

@@ -74,6 +74,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     textSize_ = new TextSizePanel(this);
     createPageKeys();
     createExportHandout();
+    createPrint();
 
     wirePage();
     wireScrollBar();

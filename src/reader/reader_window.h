@@ -36,6 +36,9 @@ class TextSizePanel;
 namespace handout {
 struct Source;
 }
+namespace print {
+struct Source;
+}
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -215,6 +218,14 @@ private:
     // the page prints that line in.
     CopyRuler CopyRulerFor(const QString& line);
     void mPasteSelectedText_Click();
+    // The lines the highlight covers, and its place, as Copy reads them (lineHeight must not be 0).
+    CopySelection SelectionUnderHighlight() const;
+
+    // ---- printing (print_command.cpp; the Print window in features/print/print_window.h)
+    void mPrint_Click();
+    // What printing reads of this window: the tables, the selection, the page's top, the search's hits.
+    print::Source PrintSource();
+    void createPrint();
 
     // ---- exports and handout (export_handout.cpp; rules in features/export/export_writer.h and
     // features/handout/handout_rules.h, the Handout window in features/handout/handout_window.h)

@@ -235,6 +235,13 @@ QImage icon(const char* name, qreal ratio) {
             p.setPen(QPen(QColor(0xC0, 0x80, 0x20), 2));
             p.drawLine(QPointF(8, 13), QPointF(14, 4));
         }
+    } else if (!std::strcmp(name, "print")) {
+        // A printer: the paper going in at the back, the body, the printed sheet coming out.
+        page(4, 0, 8, 6);
+        p.setPen(QPen(kInk, 1));
+        p.setBrush(QColor(0xC8, 0xCC, 0xDC));
+        p.drawRoundedRect(QRectF(0.5, 5.5, 15, 6), 1, 1);
+        page(4, 9, 8, 6);
     } else if (!std::strcmp(name, "help")) {
         p.setBrush(blue);
         p.setPen(Qt::NoPen);

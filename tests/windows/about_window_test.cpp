@@ -19,7 +19,7 @@
 
 namespace {
 constexpr int kFile = 0;
-constexpr int kAboutRow = 4;
+constexpr int kAboutRow = 5;
 
 Form4* openAbout(ReaderFixture& reader) {
     reader.chooseMenuRow(kFile, kAboutRow);

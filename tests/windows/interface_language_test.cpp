@@ -224,10 +224,10 @@ void InterfaceLanguageTest::controlsShowTheirTextsInTheLanguage() {
         QStringList french;
     } menus[] = {
         {menudriver::kFile,
-         {"Copy Text to Clipboard", "Save Messages to HTML File", "Save Messages to Text File", "Notes",
-          "About"},
+         {"Copy Text to Clipboard", "Save Messages to HTML File", "Save Messages to Text File", "Print…",
+          "Notes", "About"},
          {"Copier vers le presse-papiers", "Enregistrer au format HTML", "Enregistrer au format texte",
-          "Notes", "À propos"}},
+          "Imprimer…", "Notes", "À propos"}},
         {menudriver::kView,
          {"Text Size", "Hide/Show Picture", "Holy Rosary", "Search Logs"},
          {"Taille du texte", "Cacher/montrer l’image", "Saint Rosaire", "Journaux de recherche"}},
@@ -241,7 +241,7 @@ void InterfaceLanguageTest::controlsShowTheirTextsInTheLanguage() {
         // The rows that lie whole inside the panel as it is drawn for this menu.
         const int panelHeight = menudriver::panel(f, QStringLiteral("Picture4"))->height();
         QStringList rows;
-        for (int r = 0; r < 5; ++r)
+        for (int r = 0; r < 6; ++r)
             if (menudriver::rowCaption(f, r)->geometry().bottom() < panelHeight)
                 rows.append(menudriver::rowCaption(f, r)->text());
         QCOMPARE(rows, expectFrench() ? m.french : m.english);

@@ -46,7 +46,7 @@ MenuShown menuShown(Form1* f) {
     MenuShown shown;
     if (!child(f, QStringLiteral("Picture4"))->isVisible()) return shown;
     shown.firstRow = f->findChild<QLabel*>(QStringLiteral("Label70"))->text();
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QWidget* bar = child(f, QStringLiteral("ShapeMenu%1").arg(i));
         if (bar && bar->isVisible())
             shown.litRow = f->findChild<QLabel*>(QStringLiteral("Label7%1").arg(i))->text();

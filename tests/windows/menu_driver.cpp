@@ -82,7 +82,7 @@ int lit(Form1* f, QWidget* (*highlight)(Form1*, int), int count) {
 } // namespace
 
 int litRow(Form1* f) {
-    return menuShown(f) ? lit(f, rowHighlight, 5) : -1;
+    return menuShown(f) ? lit(f, rowHighlight, 6) : -1;
 }
 int litSize(Form1* f) {
     return sizesShown(f) ? lit(f, sizeHighlight, 3) : -1;
@@ -100,7 +100,7 @@ int checkedSize(Form1* f) {
 
 bool clickRowCaptioned(Form1* f, int t, const QString& caption) {
     openMenu(f, t);
-    for (int r = 0; r < 5; ++r) {
+    for (int r = 0; r < 6; ++r) {
         if (rowCaption(f, r)->isHidden() || rowCaption(f, r)->text() != caption) continue;
         clickRow(f, r);
         return true;

@@ -117,12 +117,12 @@ struct MenuLook {
 const QList<MenuLook>& menus() {
     static const QList<MenuLook> all{
         {kFile,
-         {"Copy Text to Clipboard", "Save Messages to HTML File", "Save Messages to Text File", "Notes",
-          "About"},
-         {"ImageMCopy", "ImageMenuSaveHTML", "ImageMenuSaveText", "ImageNotes", "ImageHelp"},
+         {"Copy Text to Clipboard", "Save Messages to HTML File", "Save Messages to Text File", "Print…",
+          "Notes", "About"},
+         {"ImageMCopy", "ImageMenuSaveHTML", "ImageMenuSaveText", "ImagePrint", "ImageNotes", "ImageHelp"},
          3200,
          3200,
-         {3, 4}},
+         {4, 5}},
         {kView,
          {"Text Size", "Hide/Show Picture", "Holy Rosary", "Search Logs"},
          {"ImageTextSize", "ImageHide", "ImageCross", "ImageShow"},
@@ -203,8 +203,8 @@ void MenuTextSizeTest::eachTitleFillsThePanelWithItsOwnRows() {
             QVERIFY(qAbs(twips::top(icon) + twips::height(icon) / 2 -
                          (twips::top(rowCaption(f, r)) + twips::height(rowCaption(f, r)) / 2)) < 1);
         }
-        if (rows < 5) QVERIFY(named(f, QStringLiteral("Image2%1").arg(rows))->isHidden());
-        for (int r = 0; r < 5; ++r) {
+        if (rows < 6) QVERIFY(named(f, QStringLiteral("Image2%1").arg(rows))->isHidden());
+        for (int r = 0; r < 6; ++r) {
             QCOMPARE(twips::width(rowHighlight(f, r)), m.itemWidth);
             QCOMPARE(twips::width(row(f, r)), m.itemWidth);
             QCOMPARE(twips::width(rowCaption(f, r)), m.captionWidth);
@@ -508,7 +508,7 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
     // Copy, Notes and Hide/Show have their own tests here; the windows that the other rows open have theirs
     // elsewhere, and are closed again after each click.
     const Case cases[] = {
-        {kFile, 1, true}, {kFile, 2, true}, {kFile, 4, true},      {kView, 0, false},
+        {kFile, 1, true}, {kFile, 2, true}, {kFile, 3, true}, {kFile, 5, true}, {kView, 0, false},
         {kView, 2, true}, {kView, 3, true}, {kDocuments, 0, true}, {kDocuments, 1, true},
     };
     ScriptedDialogs dialogs;
@@ -539,7 +539,7 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
         hover(named(f, QStringLiteral("PictureTitle")), QPoint(4, 4));
     }
     closeCommandWindows();
-    QCOMPARE(modals.shown, QStringList{QStringLiteral("The Holy Rosary")});
+    QCOMPARE(modals.shown, (QStringList{QStringLiteral("Print"), QStringLiteral("The Holy Rosary")}));
     QCOMPARE(dialogs.messages.size(), 3);
     QCOMPARE(dialogs.messages[2].text,
              QStringLiteral("No Search Logs Found. Make a Search then Save it first."));
@@ -566,7 +566,7 @@ void MenuTextSizeTest::notesOpensTheNotesWindow() {
     Form1* f = reader.form();
     QVERIFY(!notes::notesWindow());
     openMenu(f, kFile);
-    clickRow(f, 3);
+    clickRow(f, 4);
     QVERIFY(!menuShown(f));
     QVERIFY(notes::notesWindow());
     QVERIFY(notes::notesWindow()->isVisible());

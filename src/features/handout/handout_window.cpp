@@ -1,6 +1,7 @@
 #include "features/handout/handout_window.h"
 
 #include "features/handout/handout_pictures.h"
+#include "features/print/print_window.h"
 #include "platform/app_folder.h"
 #include "platform/auto_label.h"
 #include "platform/device_scale.h"
@@ -11,6 +12,7 @@
 #include "platform/shell_open.h"
 #include "platform/translation.h"
 #include "platform/twips.h"
+#include "shared/reader_pictures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,7 +28,9 @@ constexpr double kIconSize = 288;
 constexpr double kIconPressed = 10;
 constexpr double kIconLefts[] = {96, 456, 828};
 constexpr double kIconTop = 48;
-constexpr double kBand = 500; // the band above the picture that holds the icons and the name field
+constexpr double kPrintLeft = 1188; // the Print icon, after the three of the design
+constexpr double kNameLeft = 1548;  // the name field, moved right of it
+constexpr double kBand = 500;       // the band above the picture that holds the icons and the name field
 constexpr int kNoticeMs = 7000;
 
 QPointer<Form8> g_window;
@@ -66,6 +70,13 @@ Form8::Form8(handout::Gatherer gather, QWidget* parent)
     ImageMenu[0]->setToolTip(QCoreApplication::translate("Kestrava", "Save"));
     ImageMenu[1]->setToolTip(QCoreApplication::translate("Kestrava", "Refresh"));
     ImageMenu[2]->setToolTip(QCoreApplication::translate("Kestrava", "Open"));
+    // Print: the picture on paper, after the system's print box.
+    ImagePrint = new ImageControl(this, QStringLiteral("ImagePrint"));
+    ImagePrint->setDrawnPicture(readerpictures::drawnIcon("print"));
+    twips::setGeometry(ImagePrint, kPrintLeft, kIconTop, kIconSize, kIconSize);
+    ImagePrint->setToolTip(QCoreApplication::translate("Kestrava", "Print"));
+    ImagePrint->setAccessibleName(QCoreApplication::translate("Kestrava", "Print"));
+    connect(ImagePrint, &ImageControl::clicked, this, [this] { PrintHandout(); });
 
     TextPopup = new QLineEdit(this);
     TextPopup->setObjectName(QStringLiteral("TextPopup"));
@@ -75,7 +86,7 @@ Form8::Form8(handout::Gatherer gather, QWidget* parent)
     TextPopup->setFont(arial);
     TextPopup->setStyleSheet(QStringLiteral("QLineEdit { color: #404040; background: %1; border: none; }")
                                  .arg(design::kBack.name()));
-    twips::setGeometry(TextPopup, 1404, 100, 5796, 288);
+    twips::setGeometry(TextPopup, kNameLeft, 100, 7200 - kNameLeft, 288);
 
     PictureExportMessage = new PictureBox(this, QStringLiteral("PictureExportMessage"));
     PictureExportMessage->setDrawWidth(2);
@@ -224,6 +235,11 @@ bool Form8::SaveHandout() {
     TextPopup->setText(QCoreApplication::translate("Kestrava", "Saved to %1").arg(handoutFileName));
     Timer1->start();
     return true;
+}
+
+void Form8::PrintHandout() {
+    if (handoutFileName.isEmpty()) return; // nothing composed yet
+    print::PrintPictureCommand(devicescale::atRatioOne(PictureExportMessage->image()), this);
 }
 
 void Form8::OpenHandout() {

@@ -63,8 +63,11 @@ public:
     bool SaveHandout();
     // Open: the saved file with the system's program, saving it first when there is none yet.
     void OpenHandout();
+    // Print: the picture on paper, centred and scaled to it with its proportions.
+    void PrintHandout();
 
     ControlArray<ImageControl> ImageMenu; // 0 Save, 1 Refresh, 2 Open
+    ImageControl* ImagePrint = nullptr;
     QLineEdit* TextPopup = nullptr;
     PictureBox* PictureExportMessage = nullptr;
     AutoLabel* LabelMsgWidth = nullptr;

@@ -29,6 +29,7 @@ public:
     void clear();
     bool active() const { return !hits_.empty(); }
     int size() const { return static_cast<int>(hits_.size()); }
+    const std::vector<ParagraphHit>& hits() const { return hits_; }
     // The chosen hit, 0-based; -1 before the first.
     int position() const { return position_; }
     // The next hit (the first after the last) or the previous one (the last before the first); nullptr

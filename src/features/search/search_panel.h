@@ -44,6 +44,8 @@ public:
     void setHistoryHeight(double twipsHeight);
     // The history box's text colour, in which a handout is printed.
     QColor historyColour() const;
+    // The hits of the last search (none once its text has changed).
+    const std::vector<search::ParagraphHit>& lastSearchHits() const { return searchHits_.hits(); }
     // The controls in the order Tab reaches them.
     QList<QWidget*> tabOrder() const;
 
