@@ -2,8 +2,9 @@
 # Installs the Debian packages to build, run, test and package the program, skipping those already present.
 # clang and libclang-rt-dev (libFuzzer and the sanitizer runtimes for clang) build the fuzz targets;
 # lintian checks the Debian package; the accessibility bus, pyatspi and xdotool let a test read the window as a
-# screen reader does, and orca lets a test hear what the screen reader says. qt6-tools-dev and qt6-l10n-tools build the interface's translations (lupdate, lrelease);
-# qt6-translations-l10n holds Qt's own French for its standard buttons.
+# screen reader does, and orca lets a test hear what the screen reader says. qt6-tools-dev and qt6-l10n-tools
+# build the interface's translations (lupdate, lrelease); qt6-translations-l10n holds Qt's own French for its
+# standard buttons.
 set -euo pipefail
 packages=(build-essential cmake clang-format git qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth desktop-file-utils appstream openbox icewm wmctrl x11-utils clang libclang-rt-dev strace

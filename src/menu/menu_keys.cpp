@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QTimer>
 
 #include <utility>
 
@@ -44,7 +45,9 @@ protected:
         if (type == QEvent::MouseButtonPress) armed_ = false;
         if (type == QEvent::WindowActivate && watched == bar_->window_) {
             armed_ = false;
-            qApp->installEventFilter(this); // in front again of filters installed since
+            // In front again of filters installed since; once this event is through, as the application's
+            // filters are being walked now.
+            QTimer::singleShot(0, this, [this] { qApp->installEventFilter(this); });
         }
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
             return false;

@@ -305,6 +305,9 @@ public:
         s.expandable = true;
         s.expanded = bar && bar->isTitleOpen(index_);
         s.collapsed = !s.expanded;
+        // An open menu is where the keyboard is, as a native menu is: readers follow it only so.
+        s.focusable = true;
+        s.focused = s.expanded;
         return s;
     }
     int childCount() const override { return static_cast<int>(captions().size()); }
@@ -375,10 +378,6 @@ void followMenus(QWidget* window, MenuBar* bar, TextSizePanel* sizes) {
     QObject::connect(bar, &MenuBar::menuOpened, window, [window](int title) {
         QAccessibleInterface* t = titleOf(window, title);
         if (!t || !announcer::listening()) return;
-        QAccessible::State expanded;
-        expanded.expanded = expanded.collapsed = true;
-        QAccessibleStateChangeEvent change(t, expanded);
-        announcer::send(&change);
         QAccessibleEvent opened(t, QAccessible::PopupMenuStart);
         announcer::send(&opened);
         focusOn(t);

@@ -105,7 +105,7 @@ key("Tab", "space", "Down", "Down", "Down", "Return")
 time.sleep(0.8)
 year = first_line(page)
 check(len(year) == 4 and year.isdigit(), "the year jump shows a year at the top (%r)" % year)
-check(heard_after(mark, lambda l: l.strip() == year or l.startswith(year)) is not None,
+check(heard_after(mark, lambda l: year in l) is not None,
       "the year jump says the year %r" % year)
 
 # The File menu from the keyboard, and two rows down.

@@ -24,7 +24,6 @@ namespace {
 struct Heard {
     QAccessible::Event type;
     QString name;
-    QString description;
     QAccessible::Role role;
     bool focused;
     bool selected;
@@ -35,8 +34,7 @@ void record(QAccessibleEvent* e) {
     QAccessibleInterface* a = e->accessibleInterface();
     if (!a) return;
     const QAccessible::State s = a->state();
-    g_heard.append({e->type(), a->text(QAccessible::Name), a->text(QAccessible::Description), a->role(),
-                    bool(s.focused), bool(s.selected)});
+    g_heard.append({e->type(), a->text(QAccessible::Name), a->role(), bool(s.focused), bool(s.selected)});
 }
 
 // The names of the objects that took the focus since the list was last cleared.
@@ -46,12 +44,11 @@ QStringList focusedNames() {
         if (h.type == QAccessible::Focus) names.append(h.name);
     return names;
 }
-// The texts said (descriptions that came and went) since the list was last cleared.
+// The texts said (notices shown) since the list was last cleared.
 QStringList said() {
     QStringList texts;
     for (const Heard& h : g_heard)
-        if (h.type == QAccessible::DescriptionChanged && !h.description.isEmpty())
-            texts.append(h.description);
+        if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) texts.append(h.name);
     return texts;
 }
 

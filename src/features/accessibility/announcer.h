@@ -1,8 +1,7 @@
 #pragma once
 // Says a short text through the screen reader, whatever control has the keyboard: what a move of the page
-// brought up, a new count of search hits. The text goes out as a change of the description of the control
-// that has the keyboard, which screen readers voice for the control they follow, and the description is
-// put back at once (with a second, empty change that nothing voices).
+// brought up, a new count of search hits. The text goes out as a notice that shows in the active window
+// (a notification, which screen readers voice as it shows) and exists only for them.
 #include <QString>
 
 #include <functional>
