@@ -647,5 +647,9 @@ Remplacer ce fichier par les recherches de cette session&#xa0;?</translation>
         <source>%1: cannot read it back (%2)</source>
         <translation>%1&#xa0;: impossible de le relire (%2)</translation>
     </message>
+    <message>
+        <source>Delete Selected File</source>
+        <translation>Supprimer le fichier sélectionné</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QMap>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -357,6 +358,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
 }
 
 bool g_installed = false;
+constexpr int kMenuThenRowMs = 300;
 
 // The reader follows what the keyboard or the mouse lights, as it follows the focus.
 void focusOn(QAccessibleInterface* a) {
@@ -375,15 +377,29 @@ QAccessibleInterface* titleOf(QWidget* window, int title) {
 namespace readeraccessible {
 
 void followMenus(QWidget* window, MenuBar* bar, TextSizePanel* sizes) {
-    QObject::connect(bar, &MenuBar::menuOpened, window, [window](int title) {
+    // A menu opened from the keys lights its first row at once; the reader is told of the row a moment
+    // after the menu, so that it says the menu's name before the row's (told together, the row's focus
+    // supersedes the menu's and the name is never said).
+    auto* justOpened = new QTimer(window);
+    justOpened->setSingleShot(true);
+    QObject::connect(bar, &MenuBar::menuOpened, window, [window, justOpened](int title) {
         QAccessibleInterface* t = titleOf(window, title);
         if (!t || !announcer::listening()) return;
         QAccessibleEvent opened(t, QAccessible::PopupMenuStart);
         announcer::send(&opened);
         focusOn(t);
+        justOpened->start(kMenuThenRowMs);
     });
-    QObject::connect(bar, &MenuBar::rowLit, window, [window](int title, int row) {
-        if (QAccessibleInterface* t = titleOf(window, title)) focusOn(t->child(row));
+    QObject::connect(bar, &MenuBar::rowLit, window, [window, bar, justOpened](int title, int row) {
+        if (!announcer::listening()) return;
+        auto tell = [window, bar, title, row] {
+            if (bar->litRow(title) != row) return; // another row, or none, is lit by now
+            if (QAccessibleInterface* t = titleOf(window, title)) focusOn(t->child(row));
+        };
+        if (justOpened->isActive())
+            QTimer::singleShot(justOpened->remainingTime(), window, tell);
+        else
+            tell();
     });
     QObject::connect(sizes, &TextSizePanel::rowLit, window, [window, bar](int size) {
         for (int title = 0; title <= 2; ++title)

@@ -111,7 +111,7 @@ check(heard_after(mark, lambda l: year in l) is not None,
 # The File menu from the keyboard, and two rows down.
 mark = len(spoken())
 key("F10")
-check(heard_after(mark, lambda l: "File" in l) is not None, 'F10 says "File"')
+check(heard_after(mark, lambda l: l.startswith("File")) is not None, 'F10 says "File"')
 check(heard_after(mark, lambda l: "Copy Text to Clipboard" in l) is not None, "F10 says the first row")
 key("Down")
 check(heard_after(mark, lambda l: "Save Messages to HTML File" in l) is not None, "Down says the second row")

@@ -99,6 +99,7 @@ void ScreenReaderEventsTest::cleanup() {
 void ScreenReaderEventsTest::theMenusSayWhichRowIsLit() {
     press(f, Qt::Key_F10);
     // The menu's title, then its first row, lit: selected and focused as the reader is told of it.
+    QTRY_COMPARE(focusedNames().size(), 2);
     QStringList names = focusedNames();
     QVERIFY2(names.size() >= 2 && names.at(0) == QStringLiteral("File") &&
                  names.last() == QStringLiteral("Copy Text to Clipboard"),
@@ -124,6 +125,7 @@ void ScreenReaderEventsTest::theMenusSayWhichRowIsLit() {
     // Into the View menu and its Text Size panel.
     g_heard.clear();
     press(f, Qt::Key_Right);
+    QTRY_VERIFY(focusedNames().contains(QStringLiteral("Text Size")));
     press(f, Qt::Key_Return);
     names = focusedNames();
     QVERIFY2(names.contains(QStringLiteral("View")) && names.contains(QStringLiteral("Text Size")) &&
