@@ -40,6 +40,17 @@ cp "$here/orca_speech_log.py" "$work/prefs/orca-customizations.py"
 : >"$work/speech.log"
 # Speech itself is off (no synthesiser is needed): Orca still decides and logs every string it would say.
 orca --replace -d speech -u "$work/prefs" >"$work/orca.out" 2>&1 & orca=$!
+# The program starts once Orca is on the accessibility bus: a window shown before it would go unnoticed.
+ready=""
+for _ in $(seq 60); do
+  if "$python" -c 'import pyatspi, sys
+d = pyatspi.Registry.getDesktop(0)
+sys.exit(0 if any(d.getChildAtIndex(i) is not None and d.getChildAtIndex(i).name == "orca"
+                  for i in range(d.childCount)) else 1)' 2>/dev/null; then ready=1; break; fi
+  sleep 0.5
+done
+[ -n "$ready" ] || { echo "FAIL: Orca did not start"; tail -20 "$work/orca.out"; exit 1; }
+sleep 1
 cp "$program" "$work/app/"
 (cd "$work/app" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "./$(basename "$program")") \
   >"$work/app.log" 2>&1 &
