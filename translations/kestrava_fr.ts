@@ -723,5 +723,9 @@ Remplacer ce fichier par les recherches de cette session&#xa0;?</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Delete Selected File</source>
+        <translation>Supprimer le fichier sélectionné</translation>
+    </message>
 </context>
 </TS>

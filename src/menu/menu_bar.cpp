@@ -210,7 +210,8 @@ void MenuBar::LoadMenuRows() {
 
 void MenuBar::attach(TextSizePanel* sizes) {
     sizes_ = sizes;
-    connect(sizes_, &TextSizePanel::rowClicked, this, [this] { PlainMenuTitles(); });
+    // A size chosen is a command chosen: the whole menu closes.
+    connect(sizes_, &TextSizePanel::rowClicked, this, [this] { CloseMenus(); });
     connect(PictureMenu, &PictureBox::resized, this, [this] { PaintMenuBar(); });
     for (int i = 0; i <= lastMenuLabel; ++i)
         connect(LabelMenu[i], &AutoLabel::mouseMoved, this, [this, i] { LabelMenu_MouseMove(i); });
@@ -258,9 +259,17 @@ void MenuBar::PlainMenuTitles() {
 void MenuBar::CloseMenus() {
     menuFromKeys_ = false;
     PlainMenuTitles();
+    const bool wasOpen = isOpen() || (sizes_ && sizes_->isOpen());
     panel_->hide();
     openMenu = 999;
     if (sizes_) sizes_->close();
+    if (wasOpen) emit menusClosed();
+}
+
+QRect MenuBar::rowRect(int row) const {
+    if (row < 0 || row >= openMenuRows()) return {};
+    const QWidget* cover = ImageMenu[row];
+    return {cover->mapToGlobal(QPoint(0, 0)), cover->size()};
 }
 
 int MenuBar::openMenuRows() const {
@@ -363,6 +372,7 @@ void MenuBar::LabelMenu_MouseMove(int index) {
     const double panelLeft = twips::left(PictureMenu) + twips::left(title);
     const double panelTop = twips::top(PictureMenu) + twips::top(title) + twips::height(title) - 10;
     panel_->showAt(QRectF(panelLeft, panelTop, panelWidth, panelHeight), kShadowRight, kShadowBelow);
+    emit menuOpened(index);
 }
 
 void MenuBar::ImageMenu_MouseMove(int index) {
@@ -374,6 +384,7 @@ void MenuBar::ImageMenu_MouseMove(int index) {
     sizes_->close();
     const MenuDef* menu = menuOf(openMenu);
     if (menu->rows[static_cast<size_t>(index)].command == MenuCommand::TextSize) OpenTextSizePanel();
+    emit rowLit(openMenu, index);
 }
 
 void MenuBar::OpenTextSizePanel() {

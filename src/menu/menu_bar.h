@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QRect>
 #include <QStringList>
 
 #include <optional>
@@ -67,8 +68,18 @@ public:
     // Whether a title's row is the one that opens the Text Size panel.
     bool rowOpensTextSize(int title, int row) const;
 
+    // What screen readers are told of the menus: whether a title's menu is open, its lit row (-1 for
+    // none), and where a row of the open menu is on the screen.
+    bool isTitleOpen(int title) const { return openMenu == title; }
+    int litRow(int title) const { return isTitleOpen(title) ? litMenuRow() : -1; }
+    QRect rowRect(int row) const;
+
 signals:
     void rowChosen(MenuCommand command);
+    // A menu opened, a row lit (by the mouse or the keys), every menu closed.
+    void menuOpened(int title);
+    void rowLit(int title, int row);
+    void menusClosed();
 
 private:
     friend class MenuKeys;

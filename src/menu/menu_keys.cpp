@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -24,6 +27,13 @@ bool inWindow(const QObject* watched, const QWidget* window) {
 
 // Watches the whole application's keys for the menus: Alt pressed and released alone, and every key
 // while a menu is open, wherever the focus is in the window.
+//
+// With a screen reader running, the accessibility bridge holds every key press and release back until the
+// reader has seen it and then posts a copy; Alt+F has opened its menu (a shortcut acts at once) long before
+// the copies of Alt going down and up come. Alt alone is therefore judged on the keys as they come from the
+// keyboard (spontaneous events): this filter puts itself in front of the bridge whenever the window is
+// activated, and the copies that follow are not taken for a second Alt. Should the bridge stand in front
+// after all (no key has come straight from the keyboard yet), the copies are all there is to judge by.
 class MenuKeys : public QObject {
 public:
     explicit MenuKeys(MenuBar* bar) : QObject(bar), bar_(bar) { qApp->installEventFilter(this); }
@@ -31,36 +41,40 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         const QEvent::Type type = e->type();
+        // Alt with a click, or Alt that switched to another window, is not Alt alone.
+        if (type == QEvent::MouseButtonPress) armed_ = false;
+        if (type == QEvent::WindowActivate && watched == bar_->window_) {
+            armed_ = false;
+            // In front again of filters installed since; once this event is through, as the application's
+            // filters are being walked now.
+            QTimer::singleShot(0, this, [this] { qApp->installEventFilter(this); });
+        }
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
             return false;
         QWidget* window = bar_->window_;
         if (!inWindow(watched, window) || !window->isEnabled()) return false;
         auto* key = static_cast<QKeyEvent*>(e);
-        // Another key with Alt (Alt+V, which a shortcut takes before it is pressed) is not Alt alone.
-        if (type == QEvent::ShortcutOverride) {
-            if (key->key() != Qt::Key_Alt) altPending_ = false;
-            return false;
-        }
-        if (e->type() == QEvent::KeyPress) {
+        const bool alt = key->key() == Qt::Key_Alt;
+        if (e->spontaneous() && type != QEvent::ShortcutOverride) firstHand_ = true;
+        // Any other key, going down (Alt+V is seen only as its shortcut check) or up, is not Alt alone.
+        if (!alt) armed_ = false;
+        if (type == QEvent::ShortcutOverride) return false;
+        const bool judged = e->spontaneous() || !firstHand_;
+        if (type == QEvent::KeyPress) {
             // Alt comes with or without its own modifier, depending on the keyboard's driver.
-            if (key->key() == Qt::Key_Alt)
-                altPending_ = !key->isAutoRepeat() && (key->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
-            else
-                altPending_ = false;
-            if (bar_->anyOpen()) return bar_->menuKeyPress(key);
+            if (alt && judged)
+                armed_ = !key->isAutoRepeat() && (key->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
+            if (bar_->anyOpen() && !alt) return bar_->menuKeyPress(key);
             return false;
         }
-        if (key->key() == Qt::Key_Alt && altPending_) {
-            altPending_ = false;
-            bar_->ToggleMenuFromKeyboard();
-            return true;
-        }
-        return false;
+        if (alt && judged && std::exchange(armed_, false)) bar_->ToggleMenuFromKeyboard();
+        return false; // the release goes on, so that the screen reader sees Alt come up
     }
 
 private:
     MenuBar* bar_;
-    bool altPending_ = false;
+    bool armed_ = false;     // Alt went down alone and nothing else came since
+    bool firstHand_ = false; // keys come to this filter straight from the keyboard
 };
 
 void MenuBar::createMenuKeys() {
@@ -76,10 +90,13 @@ void MenuBar::createMenuKeys() {
     shortcut(QKeySequence(Qt::ALT | Qt::Key_D), 2);
 }
 
+// A menu opened from the keyboard lights its first row, as a desktop's menus do: Enter or Right on
+// Text Size then goes into its panel.
 void MenuBar::OpenMenuFromKeyboard(int title) {
     CloseMenus();
     sizeRowFromKeys_ = -1;
     LabelMenu_MouseMove(title);
+    ImageMenu_MouseMove(0);
     menuFromKeys_ = true;
 }
 

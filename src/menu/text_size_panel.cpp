@@ -146,6 +146,24 @@ void TextSizePanel::Label8_MouseMove(int index) {
     for (int i = 0; i < Label8.count(); ++i)
         ShapeMenu1[i]->hide();
     ShapeMenu1[index]->show();
+    emit rowLit(index);
+}
+
+int TextSizePanel::litRow() const {
+    if (!isOpen()) return -1;
+    for (int i = 0; i <= 2; ++i)
+        if (!ShapeMenu1[i]->isHidden()) return i;
+    return -1;
+}
+
+QRect TextSizePanel::rowRect(int index) const {
+    if (!isOpen() || index < 0 || index > 2) return {};
+    const QWidget* bar = ShapeMenu1[index];
+    return {bar->mapToGlobal(QPoint(0, 0)), bar->size()};
+}
+
+bool TextSizePanel::isChecked(int index) const {
+    return (index == 0 && mSmallChecked) || (index == 1 && mMediumChecked) || (index == 2 && mLargeChecked);
 }
 
 void TextSizePanel::chooseRow(int index) {

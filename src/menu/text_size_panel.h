@@ -6,6 +6,7 @@
 #include "platform/control_array.h"
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 class ImageControl;
@@ -28,10 +29,18 @@ public:
     // it exists) and its check mark. False when no size was applied: the page keeps its size.
     bool RestoreTextSize(bool settingsFileExists, const QString& saved);
 
+    // What screen readers are told of the panel: its lit row while it shows (-1 for none), where a row
+    // is on the screen, and whether a row is the checked size.
+    int litRow() const;
+    QRect rowRect(int index) const;
+    bool isChecked(int index) const;
+
 signals:
+    // A row lit while the panel shows, by the mouse or the keys.
+    void rowLit(int index);
     // The page's text size in points.
     void sizeChosen(int points);
-    // A row was clicked; the menu's titles turn plain.
+    // A row was clicked; the menus close.
     void rowClicked();
 
 private:

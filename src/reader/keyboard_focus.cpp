@@ -8,12 +8,15 @@
 #include "platform/translation.h"
 #include "reader/reader_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -35,6 +38,24 @@ protected:
 
 private:
     std::function<bool(QKeyEvent*)> onKey_;
+};
+
+// Tells a function when a control is shown or hidden.
+class ShownHook : public QObject {
+public:
+    ShownHook(QWidget* target, std::function<void(bool)> onShown)
+        : QObject(target), onShown_(std::move(onShown)) {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show || e->type() == QEvent::Hide) onShown_(e->type() == QEvent::Show);
+        return false;
+    }
+
+private:
+    std::function<void(bool)> onShown_;
 };
 
 bool isNavigation(int key) {
@@ -80,7 +101,25 @@ void Form1::createKeyboardOrder() {
     connect(PictureYears, &ImageControl::clicked, this, [this] {
         if (PictureYears->hasFocus() && !ListYears->isHidden()) ListYears->setFocus(Qt::TabFocusReason);
     });
-    new KeyHook(ListYears, [this](QKeyEvent* e) {
+    // Digits typed in the list find the year they begin, as a list box finds its items; the page goes to
+    // it once the typing pauses, so that "2003" can be typed whole.
+    auto* typing = new QTimer(ListYears);
+    typing->setSingleShot(true);
+    connect(typing, &QTimer::timeout, this, [this] {
+        if (ListYears->isHidden() || ListYears->currentRow() < 0) return;
+        PictureMessages->setFocus(Qt::OtherFocusReason);
+        ListYears_Click();
+    });
+    new KeyHook(ListYears, [this, typing](QKeyEvent* e) {
+        if (e->text().size() == 1 && e->text().at(0).isDigit() &&
+            (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            yearKeysMoving_ = true;
+            ListYears->keyboardSearch(e->text());
+            yearKeysMoving_ = false;
+            typing->start(std::max(QApplication::keyboardInputInterval(), 400) + 300);
+            return true;
+        }
+        typing->stop();
         if (isNavigation(e->key())) {
             const int rows = ListYears->count();
             const int page =
@@ -121,13 +160,18 @@ void Form1::createKeyboardOrder() {
                 ListYears->hide();
             return true;
         }
-        if (e->key() == Qt::Key_Escape) {
-            PictureYears->setFocus(Qt::TabFocusReason);
-            ListYears->hide();
-            return true;
-        }
         return false;
     });
+    // Escape closes the list however it was opened, wherever the keyboard is in the window; from the
+    // list itself the keyboard goes back to its button. Only while the list shows, so that Escape keeps
+    // its meaning in the boxes otherwise.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setEnabled(false);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (ListYears->hasFocus()) PictureYears->setFocus(Qt::TabFocusReason);
+        ListYears->hide();
+    });
+    new ShownHook(ListYears, [escape](bool shown) { escape->setEnabled(shown); });
 }
 
 // The page's focus mark: a thin frame round the page while the keyboard brought the focus there.

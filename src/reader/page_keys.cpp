@@ -1,8 +1,10 @@
 // The page by keyboard and wheel, and for screen readers: what every reader's users expect beyond the
 // mouse. Nothing here changes what the mouse does; the keys and the wheel go through the same routines
 // as the scroll bar and the Text Size panel.
+#include "features/accessibility/announcer.h"
 #include "features/search/search_panel.h"
 #include "menu/text_size_panel.h"
+#include "platform/image_control.h"
 #include "platform/picture_box.h"
 #include "platform/vb_math.h"
 #include "reader/page_text.h"
@@ -17,7 +19,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleHints>
+#include <QTimer>
 #include <QWheelEvent>
+
+#include <utility>
 
 namespace {
 // One notch of a common wheel, in eighths of a degree.
@@ -34,8 +39,15 @@ void Form1::createPageKeys() {
 void Form1::wirePage() {
     PictureMessages->installEventFilter(this);
     PictureScrollContainer->installEventFilter(this);
-    // A screen reader hears the page's new lines whenever the page has been drawn anew.
+    // A screen reader hears the page's new lines whenever the page has been drawn anew, and follows the
+    // drawn menus.
     connect(&pageState_, &PageState::changed, this, &Form1::AnnouncePageText);
+    connect(searchPanel_, &SearchPanel::statusCaption, this, [this](const QString& caption) {
+        if (caption.isEmpty() || !announcer::listening()) return;
+        statusToSay_ = caption;
+        if (!std::exchange(speechPending_, true)) QTimer::singleShot(0, this, &Form1::SayPageMove);
+    });
+    readeraccessible::followMenus(this, menuBar_, textSize_);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* e) {
@@ -149,7 +161,7 @@ bool Form1::pageWheel(QWheelEvent* e) {
 }
 
 void Form1::AnnouncePageText() {
-    if (!QAccessible::isActive()) return; // nobody listens: nothing to tell
+    if (!announcer::listening()) return; // nobody listens: nothing to tell
     const QString now = visiblePageText();
     if (now == announcedPageText_) return;
     QAccessibleTextUpdateEvent update(PictureMessages, 0, announcedPageText_, now);
@@ -158,6 +170,30 @@ void Form1::AnnouncePageText() {
     QAccessibleTextCursorEvent caret(PictureMessages, 0);
     QAccessible::updateAccessibility(&caret);
     announcedPageText_ = now;
+    // Said once the move is done: a search hit is marked only after its page is drawn. The first page
+    // is read with the window.
+    if (firstActivationDone_ && !std::exchange(speechPending_, true))
+        QTimer::singleShot(0, this, &Form1::SayPageMove);
+}
+
+void Form1::SayPageMove() {
+    speechPending_ = false;
+    QString said;
+    const QString page = visiblePageText();
+    if (page != spokenPageText_) {
+        spokenPageText_ = page;
+        // A search hit marked on the page: its row; otherwise the page's new first row.
+        const MessageStore& store = messageStore();
+        const int hitRow = pageState_.pPic4LineNoStartSelect;
+        if (!statusToSay_.isEmpty() && hitOnPage_ && !Shape1->isHidden() && hitRow >= 1 &&
+            hitRow <= store.count)
+            said = pagetext::printable(vbmath::trimSpaces(store.line(hitRow)));
+        else
+            said = page.section(u'\n', 0, 0);
+    }
+    if (!statusToSay_.isEmpty()) said += (said.isEmpty() ? QString() : QStringLiteral(". ")) + statusToSay_;
+    statusToSay_.clear();
+    announcer::announce(said);
 }
 
 QString Form1::visiblePageText() const {

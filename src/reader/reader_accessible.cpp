@@ -1,5 +1,7 @@
 #include "reader/reader_accessible.h"
 
+#include "features/accessibility/accessible_text.h"
+#include "features/accessibility/announcer.h"
 #include "menu/menu_bar.h"
 #include "menu/text_size_panel.h"
 #include "platform/auto_label.h"
@@ -11,9 +13,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMap>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -121,11 +125,36 @@ public:
         *end = characterCount();
         return {};
     }
+    // The pieces around an offset, by our own walk: the toolkit's can spin for ever at the text's end.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                         int* end) const override {
+        return accessibletext::pieceAt(pageText(), offset, kind, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                             int* end) const override {
+        return accessibletext::pieceBefore(pageText(), offset, kind, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int* start,
+                            int* end) const override {
+        return accessibletext::pieceAfter(pageText(), offset, kind, start, end);
+    }
 
 private:
     QString pageText() const {
         const Form1* f = readerOf(object());
         return f ? f->visiblePageText() : QString();
+    }
+};
+
+// The hidden button that only hands the keyboard to the page: not a control of its own for the reader
+// (it would say it has the focus beside the page).
+class HiddenAccessible : public QAccessibleWidget {
+public:
+    explicit HiddenAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = true;
+        return s;
     }
 };
 
@@ -150,9 +179,23 @@ public:
         return sizes ? sizes->textSizeCaption(size_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return {}; }
+    QRect rect() const override {
+        const TextSizePanel* sizes = textSizeOf(title_);
+        return sizes ? sizes->rowRect(size_) : QRect();
+    }
     QAccessible::Role role() const override { return QAccessible::MenuItem; }
-    QAccessible::State state() const override { return {}; }
+    // Shown while its panel shows; lit (selected, and followed by the reader) under the mouse or keys.
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        const TextSizePanel* sizes = textSizeOf(title_);
+        s.focusable = true;
+        s.selectable = true;
+        s.checkable = true;
+        s.checked = sizes && sizes->isChecked(size_);
+        s.invisible = !sizes || rect().isEmpty();
+        s.selected = s.focused = sizes && sizes->litRow() == size_;
+        return s;
+    }
     void* interface_cast(QAccessible::InterfaceType t) override {
         return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
@@ -208,9 +251,22 @@ public:
         return row_ < captions.size() ? captions.at(row_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return {}; }
+    QRect rect() const override {
+        const MenuBar* bar = menuBarOf(title_);
+        return bar && bar->isTitleOpen(titleIndex_) ? bar->rowRect(row_) : QRect();
+    }
     QAccessible::Role role() const override { return QAccessible::MenuItem; }
-    QAccessible::State state() const override { return {}; }
+    // Shown while its menu is open; lit (selected, and followed by the reader) under the mouse or keys.
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        const MenuBar* bar = menuBarOf(title_);
+        s.focusable = true;
+        s.selectable = true;
+        s.hasPopup = childCount() > 0;
+        s.invisible = !bar || !bar->isTitleOpen(titleIndex_);
+        s.selected = s.focused = bar && bar->litRow(titleIndex_) == row_;
+        return s;
+    }
     void* interface_cast(QAccessible::InterfaceType t) override {
         return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
@@ -242,6 +298,18 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return static_cast<AutoLabel*>(widget())->caption().trimmed();
         return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        const MenuBar* bar = menuBarOf(widget());
+        s.hasPopup = true;
+        s.expandable = true;
+        s.expanded = bar && bar->isTitleOpen(index_);
+        s.collapsed = !s.expanded;
+        // An open menu is where the keyboard is, as a native menu is: readers follow it only so.
+        s.focusable = true;
+        s.focused = s.expanded;
+        return s;
     }
     int childCount() const override { return static_cast<int>(captions().size()); }
     QAccessibleInterface* child(int i) const override {
@@ -277,6 +345,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (!w || !readerOf(w)) return nullptr;
     const QString name = w->objectName();
     if (name == QLatin1String("PictureMessages")) return new PageAccessible(w);
+    if (name == QLatin1String("CommandSetFocus")) return new HiddenAccessible(w);
     // The reader is a frame named by its title, as any main window.
     if (w->isWindow() && qobject_cast<Form1*>(w)) return new QAccessibleWidget(w, QAccessible::Window);
     if (name == QLatin1String("PictureMenu")) return new QAccessibleWidget(w, QAccessible::MenuBar);
@@ -289,15 +358,67 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
 }
 
 bool g_installed = false;
+constexpr int kMenuThenRowMs = 300;
+
+// The reader follows what the keyboard or the mouse lights, as it follows the focus.
+void focusOn(QAccessibleInterface* a) {
+    if (!a || !announcer::listening()) return;
+    QAccessibleEvent focus(a, QAccessible::Focus);
+    announcer::send(&focus);
+}
+
+QAccessibleInterface* titleOf(QWidget* window, int title) {
+    auto* label = window->findChild<QWidget*>(QStringLiteral("LabelMenu%1").arg(title));
+    return label ? QAccessible::queryAccessibleInterface(label) : nullptr;
+}
 
 } // namespace
 
 namespace readeraccessible {
 
+void followMenus(QWidget* window, MenuBar* bar, TextSizePanel* sizes) {
+    // A menu opened from the keys lights its first row at once; the reader is told of the row a moment
+    // after the menu, so that it says the menu's name before the row's (told together, the row's focus
+    // supersedes the menu's and the name is never said).
+    auto* justOpened = new QTimer(window);
+    justOpened->setSingleShot(true);
+    QObject::connect(bar, &MenuBar::menuOpened, window, [window, justOpened](int title) {
+        QAccessibleInterface* t = titleOf(window, title);
+        if (!t || !announcer::listening()) return;
+        QAccessibleEvent opened(t, QAccessible::PopupMenuStart);
+        announcer::send(&opened);
+        focusOn(t);
+        justOpened->start(kMenuThenRowMs);
+    });
+    QObject::connect(bar, &MenuBar::rowLit, window, [window, bar, justOpened](int title, int row) {
+        if (!announcer::listening()) return;
+        auto tell = [window, bar, title, row] {
+            if (bar->litRow(title) != row) return; // another row, or none, is lit by now
+            if (QAccessibleInterface* t = titleOf(window, title)) focusOn(t->child(row));
+        };
+        if (justOpened->isActive())
+            QTimer::singleShot(justOpened->remainingTime(), window, tell);
+        else
+            tell();
+    });
+    QObject::connect(sizes, &TextSizePanel::rowLit, window, [window, bar](int size) {
+        for (int title = 0; title <= 2; ++title)
+            for (int row = 0; row < bar->menuRowCaptions(title).size(); ++row)
+                if (bar->rowOpensTextSize(title, row))
+                    if (QAccessibleInterface* t = titleOf(window, title))
+                        if (QAccessibleInterface* r = t->child(row)) focusOn(r->child(size));
+    });
+    // Back to the control that has the keyboard once the menus close.
+    QObject::connect(bar, &MenuBar::menusClosed, window, [] {
+        if (QWidget* w = QApplication::focusWidget()) focusOn(QAccessible::queryAccessibleInterface(w));
+    });
+}
+
 void install() {
     if (g_installed) return;
     g_installed = true;
     QAccessible::installFactory(factory);
+    accessibletext::install();
 }
 
 } // namespace readeraccessible

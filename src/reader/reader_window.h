@@ -275,9 +275,14 @@ private:
     void wireBookmarks();
     // Keys and wheel on the page; true when the event was used.
     bool pageKeyPress(QKeyEvent* e);
-    // Tells a screen reader the page's lines when they have changed since it was last told.
+    // Tells a screen reader the page's lines when they have changed since it was last told, and says
+    // what the move brought up (the new first row, a search hit's row) with a new status caption.
     void AnnouncePageText();
+    void SayPageMove();
     QString announcedPageText_;
+    QString spokenPageText_;
+    QString statusToSay_;
+    bool speechPending_ = false;
     bool pageWheel(QWheelEvent* e);
     // Neither maximised, minimised nor full screen.
     bool isNormalState() const;

@@ -14,7 +14,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
+
+#include <vector>
 
 namespace {
 
@@ -69,6 +72,33 @@ void toFirstBookmark(Form1* f) {
     press(f, Qt::Key_Home);
 }
 
+// Holds back every key press and release, as the accessibility bridge does while a screen reader runs,
+// until let go; then posts copies of them, as the bridge does once the reader has seen them.
+class HeldKeys : public QObject {
+public:
+    HeldKeys() { qApp->installEventFilter(this); }
+    void letGo() {
+        qApp->removeEventFilter(this);
+        for (auto& [target, key] : held_)
+            if (target) QCoreApplication::postEvent(target, key.release());
+        held_.clear();
+        QCoreApplication::processEvents();
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* e) override {
+        if (!e->spontaneous() || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        held_.emplace_back(target, std::make_unique<QKeyEvent>(k->type(), k->key(), k->modifiers(), k->text(),
+                                                               k->isAutoRepeat(), k->count()));
+        return true;
+    }
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QKeyEvent>>> held_;
+};
+
 QString iniText(const ReaderFixture& reader) {
     QFile file(reader.folder().file(QStringLiteral("KesvMesgs.ini")));
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
@@ -84,6 +114,8 @@ private slots:
 
     void theMenusOpenAndMoveByKeys_data();
     void theMenusOpenAndMoveByKeys();
+    void altLetterLeavesItsMenuOpenUnderAScreenReader_data();
+    void altLetterLeavesItsMenuOpenUnderAScreenReader();
     void enterRunsTheLitRow();
     void aTextSizeIsChosenByKeys();
     void anOpenMenuTakesTheKeysFromTheBoxes();
@@ -91,6 +123,8 @@ private slots:
     void zoomKeysOfEveryKeyboard();
     void thePageHasTheKeyboardAndTabGoesRoundThePanel();
     void theYearListByKeys();
+    void escapeClosesTheYearListOpenedWithTheMouse();
+    void digitsTypedInTheYearListMakeOneYear();
     void theBookmarkListByKeys();
     void aScreenReaderFindsNamedButtons();
     void aScreenReaderFindsThePagesCharactersWhereTheyAreDrawn();
@@ -122,45 +156,41 @@ void KeyboardTest::theMenusOpenAndMoveByKeys_data() {
     const QString view = QStringLiteral("Text Size");
     const QString documents = QStringLiteral("Overview of Kestrava");
     const int none = Qt::NoModifier;
-    QTest::newRow("F10 opens File") << Keys{{Qt::Key_F10, none}} << file << ""
-                                    << "";
+    // A menu opened from the keyboard lights its first row.
+    QTest::newRow("F10 opens File") << Keys{{Qt::Key_F10, none}} << file << file << "";
     QTest::newRow("F10 again closes it") << Keys{{Qt::Key_F10, none}, {Qt::Key_F10, none}} << ""
                                          << ""
                                          << "";
-    QTest::newRow("Alt alone opens File") << Keys{{Qt::Key_Alt, none}} << file << ""
-                                          << "";
+    QTest::newRow("Alt alone opens File") << Keys{{Qt::Key_Alt, none}} << file << file << "";
     QTest::newRow("Alt alone twice closes it") << Keys{{Qt::Key_Alt, none}, {Qt::Key_Alt, none}} << ""
                                                << ""
                                                << "";
-    QTest::newRow("Alt+V") << Keys{{Qt::Key_V, Qt::AltModifier}} << view << ""
-                           << "";
-    QTest::newRow("Alt+D") << Keys{{Qt::Key_D, Qt::AltModifier}} << documents << ""
-                           << "";
-    QTest::newRow("Right to View") << Keys{{Qt::Key_F10, none}, {Qt::Key_Right, none}} << view << ""
-                                   << "";
+    QTest::newRow("Alt+V") << Keys{{Qt::Key_V, Qt::AltModifier}} << view << view << "";
+    QTest::newRow("Alt+D") << Keys{{Qt::Key_D, Qt::AltModifier}} << documents << documents << "";
+    QTest::newRow("Right to View") << Keys{{Qt::Key_F10, none}, {Qt::Key_Right, none}} << view << view << "";
     QTest::newRow("Left round to Documents")
-        << Keys{{Qt::Key_F10, none}, {Qt::Key_Left, none}} << documents << ""
+        << Keys{{Qt::Key_F10, none}, {Qt::Key_Left, none}} << documents << documents << "";
+    QTest::newRow("Down lights the second row")
+        << Keys{{Qt::Key_F10, none}, {Qt::Key_Down, none}} << file << "Save Messages to HTML File"
         << "";
-    QTest::newRow("Down lights the first row")
-        << Keys{{Qt::Key_F10, none}, {Qt::Key_Down, none}} << file << file << "";
     QTest::newRow("Up round to the last row")
         << Keys{{Qt::Key_F10, none}, {Qt::Key_Up, none}} << file << "About"
         << "";
     QTest::newRow("Down three times")
         << Keys{{Qt::Key_F10, none}, {Qt::Key_Down, none}, {Qt::Key_Down, none}, {Qt::Key_Down, none}} << file
-        << "Save Messages to Text File"
+        << "Notes"
         << "";
     QTest::newRow("Text Size, Enter goes into its panel")
-        << Keys{{Qt::Key_V, Qt::AltModifier}, {Qt::Key_Down, none}, {Qt::Key_Return, none}} << view << view
-        << "Small";
+        << Keys{{Qt::Key_V, Qt::AltModifier}, {Qt::Key_Return, none}} << view << view << "Small";
+    QTest::newRow("F10, Right, Enter goes into Text Size, Down moves in it")
+        << Keys{{Qt::Key_F10, none}, {Qt::Key_Right, none}, {Qt::Key_Return, none}, {Qt::Key_Down, none}}
+        << view << view << "Medium";
     QTest::newRow("Text Size, Right goes into its panel, Up round to Large")
-        << Keys{{Qt::Key_V, Qt::AltModifier}, {Qt::Key_Down, none}, {Qt::Key_Right, none}, {Qt::Key_Up, none}}
-        << view << view << "Large";
-    QTest::newRow("Left leaves the panel") << Keys{{Qt::Key_V, Qt::AltModifier},
-                                                   {Qt::Key_Down, none},
-                                                   {Qt::Key_Right, none},
-                                                   {Qt::Key_Left, none}}
-                                           << view << view << "";
+        << Keys{{Qt::Key_V, Qt::AltModifier}, {Qt::Key_Right, none}, {Qt::Key_Up, none}} << view << view
+        << "Large";
+    QTest::newRow("Left leaves the panel")
+        << Keys{{Qt::Key_V, Qt::AltModifier}, {Qt::Key_Right, none}, {Qt::Key_Left, none}} << view << view
+        << "";
     QTest::newRow("Escape closes") << Keys{{Qt::Key_V, Qt::AltModifier},
                                            {Qt::Key_Down, none},
                                            {Qt::Key_Escape, none}}
@@ -186,11 +216,46 @@ void KeyboardTest::theMenusOpenAndMoveByKeys() {
     QCOMPARE(shown.litSize, litSize);
 }
 
+void KeyboardTest::altLetterLeavesItsMenuOpenUnderAScreenReader_data() {
+    QTest::addColumn<bool>("bridgeFirst"); // whether the bridge holds the keys before the menus see them
+    QTest::addColumn<bool>("altAlone");
+    QTest::newRow("Alt+F, the menus see the keys first") << false << false;
+    QTest::newRow("Alt+F, the bridge holds them first") << true << false;
+    QTest::newRow("Alt alone, the menus see the keys first") << false << true;
+    QTest::newRow("Alt alone, the bridge holds them first") << true << true;
+}
+
+void KeyboardTest::altLetterLeavesItsMenuOpenUnderAScreenReader() {
+    QFETCH(bool, bridgeFirst);
+    QFETCH(bool, altAlone);
+    // The order of the two watchers is the order they were installed in: the later one sees keys first.
+    std::unique_ptr<HeldKeys> held;
+    if (!bridgeFirst) {
+        reader_.reset();
+        held = std::make_unique<HeldKeys>();
+        reader_ = std::make_unique<ReaderFixture>();
+        f = reader_->form();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+    } else {
+        held = std::make_unique<HeldKeys>();
+    }
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+    if (!altAlone) {
+        QTest::keyPress(target, Qt::Key_F, Qt::AltModifier);
+        QTest::keyRelease(target, Qt::Key_F, Qt::AltModifier);
+    }
+    QTest::keyRelease(target, Qt::Key_Alt, Qt::NoModifier);
+    held->letGo();
+    QCOMPARE(menuShown(f).firstRow, QStringLiteral("Copy Text to Clipboard"));
+}
+
 void KeyboardTest::enterRunsTheLitRow() {
     // View > Hide/Show Picture: the page's background picture goes, and the menu closes.
     const QImage before = control<PictureBox>(f, "PictureMessages")->grab().toImage();
     press(f, Qt::Key_V, Qt::AltModifier);
-    press(f, Qt::Key_Down);
     press(f, Qt::Key_Down);
     QCOMPARE(menuShown(f).litRow, QStringLiteral("Hide/Show Picture"));
     press(f, Qt::Key_Return);
@@ -199,7 +264,6 @@ void KeyboardTest::enterRunsTheLitRow() {
 
     // Documents > Overview of Kestrava opens its window.
     press(f, Qt::Key_D, Qt::AltModifier);
-    press(f, Qt::Key_Down);
     press(f, Qt::Key_Return);
     QWidget* overview = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -210,7 +274,7 @@ void KeyboardTest::enterRunsTheLitRow() {
 
 void KeyboardTest::aTextSizeIsChosenByKeys() {
     press(f, Qt::Key_V, Qt::AltModifier);
-    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
         press(f, k);
     QCOMPARE(menuShown(f).firstRow, QString());
     QVERIFY(iniText(*reader_).contains(QStringLiteral("TxtSze=Large")));
@@ -328,6 +392,41 @@ void KeyboardTest::theYearListByKeys() {
     QCOMPARE(pageFirstLine(), third);
 }
 
+void KeyboardTest::escapeClosesTheYearListOpenedWithTheMouse() {
+    auto* years = f->findChild<QListWidget*>(QStringLiteral("ListYears"));
+    QTest::mouseClick(child(f, QStringLiteral("PictureYears")), Qt::LeftButton);
+    QVERIFY(years->isVisible());
+    press(f, Qt::Key_Escape);
+    QVERIFY(years->isHidden());
+    // Also while the keyboard is in the search box.
+    auto* box = f->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::mouseClick(child(f, QStringLiteral("PictureYears")), Qt::LeftButton);
+    QVERIFY(years->isVisible());
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(years->isHidden());
+}
+
+void KeyboardTest::digitsTypedInTheYearListMakeOneYear() {
+    auto* years = f->findChild<QListWidget*>(QStringLiteral("ListYears"));
+    auto firstLine = [&] {
+        return QAccessible::queryAccessibleInterface(control<PictureBox>(f, "PictureMessages"))
+            ->text(QAccessible::Value)
+            .section(u'\n', 0, 0);
+    };
+    QCOMPARE(firstLine(), QStringLiteral("1984"));
+    press(f, Qt::Key_Tab); // the year button
+    press(f, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), years);
+    // "2" alone would find 2000; typed on, the digits make 2003, and the page goes there once.
+    QTest::keyClicks(years, QStringLiteral("2003"));
+    QVERIFY(years->isVisible());
+    QCOMPARE(firstLine(), QStringLiteral("1984"));
+    QTRY_COMPARE_WITH_TIMEOUT(firstLine(), QStringLiteral("2003"), 3000);
+    QVERIFY(years->isHidden());
+    QCOMPARE(QApplication::focusWidget(), child(f, QStringLiteral("PictureMessages")));
+}
+
 void KeyboardTest::theBookmarkListByKeys() {
     ScriptedDialogs dialogs;
     // Two bookmarks, made as the mouse makes them: a line of text clicked, then Add.
@@ -342,15 +441,17 @@ void KeyboardTest::theBookmarkListByKeys() {
     QTest::keyClick(control<PictureBox>(f, "PictureMessages"), Qt::Key_PageDown);
     addAtRow(3);
     QCOMPARE(list->count(), 2);
-    // A screen reader reads the names without the blanks that pad them.
+    // A screen reader reads the names alone: not the blanks that pad them to 100 characters, nor the "~"
+    // and the hidden key after them.
     QAccessibleInterface* listView = QAccessible::queryAccessibleInterface(list);
     QStringList read;
     for (int i = 0; i < listView->childCount(); ++i)
         read.append(listView->child(i)->text(QAccessible::Name));
-    QVERIFY(read.contains(list->item(0)->text().trimmed()));
-    QVERIFY(list->item(0)->text() != list->item(0)->text().trimmed()); // the item itself is padded
+    QVERIFY(list->item(0)->text().size() > 101); // the item itself is padded and holds the key
+    for (int i = 0; i < list->count(); ++i)
+        QVERIFY2(read.contains(list->item(i)->text().left(100).trimmed()), qPrintable(read.join(u'|')));
     for (const QString& name : read)
-        QVERIFY2(!name.endsWith(u' '), qPrintable(name));
+        QVERIFY2(!name.endsWith(u' ') && !name.contains(u'~'), qPrintable(name));
     const QString first = list->item(0)->text();
     const QString second = list->item(1)->text();
 

@@ -421,10 +421,10 @@ void MenuTextSizeTest::aSizeAppliesAtOnceAndIsRememberedForTheNextStart() {
         QCOMPARE(checkedSize(f), s.label);
         QCOMPARE(twips::top(named(f, QStringLiteral("Image30"))), markerTopFor(f, s.label));
         QCOMPARE(savedTextSize(), sizeCaption(f, s.label)->text());
-        // The size panel closes and the titles look plain; the menu itself stays until the mouse leaves.
+        // The size panel and the View menu close, and the titles look plain.
         QVERIFY(!sizesShown(f));
         QVERIFY(!named(f, QStringLiteral("Picture7"))->isVisible());
-        QVERIFY(menuShown(f));
+        QVERIFY(!menuShown(f));
         const QImage shot = screenOf(f);
         QWidget* t = title(f, kView);
         QVERIFY(near(darkest(shot, QRect(inWindow(f, t, {0, 0}), t->size()).adjusted(0, 0, 0, -2)),

@@ -160,11 +160,13 @@ void BookmarksPanel::createKeyboard() {
     CommandDelete->setAccessibleName(QCoreApplication::translate("Kestrava", "Delete Bookmark"));
     Text3->setAccessibleName(QCoreApplication::translate("Kestrava", "Bookmark name"));
 
-    // A bookmark's name is padded with blanks up to its key; a screen reader reads it without them.
+    // A bookmark's name is padded with blanks up to its hidden key; a screen reader reads the name alone.
     auto readable = [this](int first, int last) {
         for (int row = first; row <= last && row < List2->count(); ++row) {
             QListWidgetItem* item = List2->item(row);
-            const QString name = item->text().trimmed();
+            const bookmarks::Split split = bookmarks::SplitItem(item->text());
+            const QString name =
+                split.ok ? bookmarks::NameForRenameBox(split).trimmed() : item->text().trimmed();
             if (item->data(Qt::AccessibleTextRole).toString() != name)
                 item->setData(Qt::AccessibleTextRole, name);
         }

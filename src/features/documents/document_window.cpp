@@ -1,5 +1,6 @@
 #include "features/documents/document_window.h"
 
+#include "features/accessibility/window_access.h"
 #include "features/documents/document_pictures.h"
 #include "platform/app_folder.h"
 #include "platform/browser_control.h"
@@ -89,6 +90,7 @@ Form2::Form2(QWidget* parent)
                        std::min(9195.0, twips::clientWidth(this) - 2 * kMargin),
                        std::min(7485.0, twips::clientHeight(this) - 2 * kMargin));
     twips::centreOnScreen(this);
+    windowaccess::closeOnEscape(this);
 }
 
 namespace documents {

@@ -1,5 +1,6 @@
 #include "features/notes/notes_window.h"
 
+#include "features/accessibility/window_access.h"
 #include "features/notes/notes_file.h"
 #include "platform/app_folder.h"
 #include "platform/design_look.h"
@@ -83,6 +84,7 @@ Form3::Form3(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     twips::setWindowSize(this, kOuterWidth, kOuterHeight);
     twips::centreOnScreen(this);
+    windowaccess::closeOnEscape(this); // the notes are saved as on every closing
     Form_Load();
 }
 

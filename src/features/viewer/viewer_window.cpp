@@ -40,7 +40,8 @@ QPushButton* pictureButton(QWidget* parent, const QString& name, const QImage& f
     auto* b = new QPushButton(parent);
     b->setObjectName(name);
     b->setIcon(QPixmap::fromImage(face));
-    b->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab as well (a click leaves the keyboard where it was).
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
@@ -96,12 +97,14 @@ void Form7::createControls() {
     twips::setGeometry(Label1, 0, 40, 1860, 270);
 
     Command1 = pictureButton(PictureMenu, QStringLiteral("Command1"), viewerpictures::deleteFile());
+    Command1->setAccessibleName(QCoreApplication::translate("Kestrava", "Delete Selected File"));
     twips::setGeometry(Command1, 0, 50, 250, 250);
     const char* tips[] = {QT_TRANSLATE_NOOP("Kestrava", "Back"), QT_TRANSLATE_NOOP("Kestrava", "Forward")};
     for (int i = 0; i <= 1; ++i) {
         QPushButton* b = pictureButton(PictureMenu, QStringLiteral("CommandToolBar%1").arg(i),
                                        i == 0 ? viewerpictures::back() : viewerpictures::forward());
         b->setToolTip(translation::shown(tips[i]));
+        b->setAccessibleName(translation::shown(tips[i]));
         twips::setGeometry(b, 0, 50, 270, 250);
         b->setEnabled(false);
         b->hide();
@@ -114,6 +117,7 @@ void Form7::createControls() {
     listPalette.setColor(QPalette::Text, Qt::black);
     File1->setPalette(listPalette);
     File1->setPattern(search::kSearchLogPattern);
+    File1->setAccessibleName(viewer::searchLogsCaption());
     twips::setGeometry(File1, 0, 350, 2460, 3084);
 
     Picture3 = new PictureBox(this, QStringLiteral("Picture3"));
@@ -131,6 +135,7 @@ void Form7::createControls() {
     }
 
     WebBrowser1 = new BrowserControl(this, QStringLiteral("WebBrowser1"));
+    WebBrowser1->setAccessibleName(QCoreApplication::translate("Kestrava", "Page"));
     twips::setGeometry(WebBrowser1, 2445, 350, 9000, 6000);
     WebBrowser1->hide();
 }
