@@ -2,6 +2,8 @@
 // exporting, the handout and the search.
 #include "features/export/export_writer.h"
 #include "features/handout/handout_window.h"
+#include "features/print/print_layout.h"
+#include "features/print/print_window.h"
 #include "features/search/search_command.h"
 #include "features/search/search_page.h"
 #include "platform/app_folder.h"
@@ -17,14 +19,19 @@
 #include "store/build_message_store.h"
 #include "store/message_store.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -524,6 +531,93 @@ void SearchPageOnly(benchmark::State& state, const char* word) {
 }
 BENCHMARK_CAPTURE(SearchPageOnly, CommonWord, "paix")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SearchPageOnly, FoundNowhere, "introuvable-xyz")->Unit(benchmark::kMillisecond);
+
+// ---- printing
+
+print::ParagraphTable shippedTable() {
+    const MessageStore& store = shippedStore();
+    return {store.displayLines, store.paragraphs, store.count};
+}
+
+// A4 as printing sets it up, on a PDF writer at a printer's resolution (the fonts are measured there).
+struct A4Paper {
+    QBuffer sink;
+    QPdfWriter writer{&sink};
+    A4Paper() {
+        writer.setResolution(1200);
+        print::setUpPaper(&writer, QPageSize::A4);
+    }
+    QSizeF area() const { return print::printableArea(&writer); }
+};
+
+// The whole collection laid out for A4: every paragraph wrapped to the paper's width, cut into pages.
+void PrintLayoutWholeA4(benchmark::State& state) {
+    const print::Range range = print::wholeText(shippedTable());
+    A4Paper paper;
+    int pages = 0;
+    for (auto _ : state) {
+        const print::PrintLayout layout(range, resources::string(102), &paper.writer, paper.area());
+        pages = layout.pageCount();
+    }
+    state.SetLabel(std::to_string(pages) + " pages");
+}
+BENCHMARK(PrintLayoutWholeA4)->Unit(benchmark::kMillisecond);
+
+// Its floor: QTextDocument's own layout of the same paragraphs (year lines bold) in the same font, at the
+// same width and page height, measured on the same device.
+void FloorPrintLayoutWholeA4(benchmark::State& state) {
+    const print::Range range = print::wholeText(shippedTable());
+    A4Paper paper;
+    QFont body(QStringLiteral("Times New Roman"));
+    body.setPointSizeF(12);
+    body.setHintingPreference(QFont::PreferNoHinting);
+    QTextCharFormat plain;
+    plain.setFont(body);
+    QTextCharFormat bold = plain;
+    bold.setFontWeight(QFont::Bold);
+    int pages = 0;
+    for (auto _ : state) {
+        QTextDocument document;
+        document.documentLayout()->setPaintDevice(&paper.writer);
+        document.setDefaultFont(body);
+        document.setPageSize(paper.area());
+        QTextCursor cursor(&document);
+        bool first = true;
+        for (const print::Piece& piece : range.pieces) {
+            if (!first) cursor.insertBlock();
+            first = false;
+            cursor.insertText(print::printedText(piece).text, piece.year ? bold : plain);
+        }
+        pages = document.pageCount(); // lays the whole document out
+    }
+    state.SetLabel(std::to_string(pages) + " pages");
+}
+BENCHMARK(FloorPrintLayoutWholeA4)->Unit(benchmark::kMillisecond);
+
+// One message to the preview: the longest message laid out for A4 and its pages drawn at the screen's
+// resolution, as the preview shows them.
+void PrintPreviewOneMessage(benchmark::State& state) {
+    const print::ParagraphTable table = shippedTable();
+    int longest = 1;
+    for (int i = 1; i <= table.count; ++i)
+        if (table.paragraphs.at(i).size() > table.paragraphs.at(longest).size()) longest = i;
+    const print::Range range = print::messageAt(table, longest);
+    A4Paper paper;
+    const QSizeF area = paper.area();
+    const qreal toScreen = 96.0 / paper.writer.logicalDpiX();
+    QImage page((area * toScreen).toSize(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        const print::PrintLayout layout(range, resources::string(102), &paper.writer, area);
+        for (int k = 0; k < layout.pageCount(); ++k) {
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            painter.scale(toScreen, toScreen);
+            layout.paintPage(&painter, k);
+        }
+    }
+    state.SetLabel(std::to_string(table.paragraphs.at(longest).size()) + " characters");
+}
+BENCHMARK(PrintPreviewOneMessage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

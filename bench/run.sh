@@ -27,10 +27,11 @@ declare -A floor=([StoreBuild]=FloorStoreBuild
                   [SearchWholeCollection/CommonWord]=FloorSearchWholeCollection/CommonWord
                   [SearchWholeCollection/FoundNowhere]=FloorSearchWholeCollection/FoundNowhere
                   [SearchPageOnly/FoundNowhere]=FloorSearchPageOnly/FoundNowhere
-                  [NextSearchHit]=FloorDrawPageLarge1920x1080)
+                  [NextSearchHit]=FloorDrawPageLarge1920x1080
+                  [PrintLayoutWholeA4]=FloorPrintLayoutWholeA4)
 # Figures without a floor: a budget in milliseconds (a search of a text sixteen times larger, with its
 # page, within one frame at 60 Hz).
-declare -A budget=([HandoutLongest]=15 [SearchAccentsIgnored]=2
+declare -A budget=([HandoutLongest]=15 [SearchAccentsIgnored]=2 [PrintPreviewOneMessage]=16.7
                    [SearchSixteenTimesTheText/CommonWord]=16.7 [SearchSixteenTimesTheText/FoundNowhere]=16.7)
 
 toMs='{ t = $1; if ($2 ~ /us/) t /= 1000; if ($2 ~ /ns/) t /= 1e6; printf "%.3f", t }'

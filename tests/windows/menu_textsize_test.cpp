@@ -508,7 +508,7 @@ void MenuTextSizeTest::rowsRunTheirCommands() {
     // Copy, Notes and Hide/Show have their own tests here; the windows that the other rows open have theirs
     // elsewhere, and are closed again after each click.
     const Case cases[] = {
-        {kFile, 1, true}, {kFile, 2, true}, {kFile, 3, true}, {kFile, 5, true}, {kView, 0, false},
+        {kFile, 1, true}, {kFile, 2, true}, {kFile, 3, true},      {kFile, 5, true},      {kView, 0, false},
         {kView, 2, true}, {kView, 3, true}, {kDocuments, 0, true}, {kDocuments, 1, true},
     };
     ScriptedDialogs dialogs;

@@ -187,7 +187,7 @@ void PageKeysTest::aScreenReaderReadsThePageAndTheMenus() {
     QAccessibleInterface* file = bar->child(0);
     QCOMPARE(file->role(), QAccessible::MenuItem);
     QCOMPARE(file->text(QAccessible::Name), QStringLiteral("File"));
-    QCOMPARE(file->childCount(), 5);
+    QCOMPARE(file->childCount(), 6); // Copy, the two saves, Print…, Notes, About
     QAccessibleInterface* view = bar->child(1);
     QCOMPARE(view->childCount(), 4);
     QAccessibleInterface* hide = view->child(1);

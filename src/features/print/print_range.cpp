@@ -194,8 +194,7 @@ namespace {
 
 // The date of the first piece (from the front or from the back) that has one, a message's before a year
 // line's: a year line is dated only by its year.
-template <typename It>
-QString dateFrom(It begin, It end) {
+template <typename It> QString dateFrom(It begin, It end) {
     QString year;
     for (It it = begin; it != end; ++it) {
         const QString date = dateOf(it->text);

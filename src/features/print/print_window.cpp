@@ -27,6 +27,10 @@
 
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace print {
 
 namespace {
@@ -293,6 +297,12 @@ void PrintWindow::CommandPreview_Click() {
             layout = std::make_unique<PrintLayout>(range, source_.title, shown, printableArea(shown), look);
         printPages(shown, *layout);
     });
+    layout.reset();
+#if defined(__GLIBC__)
+    // The preview's pages of a whole collection are tens of megabytes, freed in pieces that the C library
+    // would keep for itself: they go back to the system once the preview has closed.
+    malloc_trim(0);
+#endif
 }
 
 void PrintWindow::CommandPdf_Click() {
