@@ -140,6 +140,7 @@ void Form1::Form_Activate() {
     if (QFileInfo::exists(settingsFile)) LoadWindowSettingsIntoWindow(settingsFile);
     emit firstActivated();
     LayoutPanels();
+    RewrapPage();
     MeasureLines();
     PaintScrollTrack();
 
@@ -201,6 +202,7 @@ void Form1::Form_Resize() {
     Surface->setGeometry(rect());
     menuBar_->CloseMenus();
     LayoutPanels();
+    RewrapPage();
     MeasureLines();
     PictureMessages->clearPicture();
     PictureMessages->Cls();

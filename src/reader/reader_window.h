@@ -11,6 +11,7 @@
 #include "reader/copy_text.h"
 #include "settings/window_settings.h"
 #include "shared/page_state.h"
+#include "store/message_store.h"
 
 #include <QColor>
 #include <QFont>
@@ -142,6 +143,28 @@ private:
     void LoadPage(); // a step of Form_Load
     // The width of the text area: from the page's left edge to the scroll bar.
     double textAreaWidth() const;
+
+    // ---- the wrap (page_wrap.cpp): the display lines made anew for the page's width and text size
+    struct WrapKey {
+        int availablePx = 0; // from where the text starts to the scroll bar
+        int areaPx = 0;
+        int fontSize = 0;
+        double scale = 1;
+        bool operator==(const WrapKey&) const = default;
+    };
+    std::optional<WrapKey> wrapKey_; // what the display lines were last made for
+    TextPosition topPlace_;          // the place in the text at the top of the page
+    int topPlaceLine_ = 0;           // the top line that place was last found on
+    // The design's wrap width (characters) for a text area this wide, at this text size.
+    int WrapWidthFor(double areaTwips, int points);
+    // Wraps the text anew when the page's width, the text size or the scale changed since the last
+    // wrap; the top of the page, the selection's lines and the search hits keep their places in the
+    // text, and a selection being made or shown ends. True when the lines were made anew.
+    bool RewrapPage();
+    // The place in the text at the top of the page.
+    TextPosition TopPlace();
+    // Twips from where the page prints its lines to the scroll bar: no line is drawn wider.
+    double textRoom() const;
 
     // ---- keyboard, wheel and screen readers on the page (page_keys.cpp)
     // One page down or up, by the track's paging rule.
@@ -284,6 +307,13 @@ private:
     // Brings the hit's message to the top of the page (or its row, in a message longer than the page)
     // and marks the hit's letters as the selection.
     void ShowSearchHit(const search::ParagraphHit& hit);
-    // The highlight over the hit's letters, when its row is on the page.
+    // The highlight over the hit's letters, on every row of the page it runs over, when its first row
+    // is on the page.
     bool TintHit(const search::ParagraphHit& hit);
+    // The hit's letters, as the paragraph holds them.
+    static QString HitText(const search::ParagraphHit& hit);
+    // The highlight of the hit's k-th row: Shape1 for the first, then shapes of the same look made when
+    // first needed.
+    ShapeControl* HitRowShape(int k);
+    QList<ShapeControl*> hitRows_;
 };

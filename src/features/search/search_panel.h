@@ -44,6 +44,9 @@ public:
     void setHistoryHeight(double twipsHeight);
     // The history box's text colour, in which a handout is printed.
     QColor historyColour() const;
+    // The page's text was wrapped anew: the hits of the last search follow their paragraphs, whose first
+    // display lines are now newLine(old first line).
+    void followRewrap(const std::function<int(int)>& newLine) { searchHits_.followRewrap(newLine); }
     // The controls in the order Tab reaches them.
     QList<QWidget*> tabOrder() const;
 
