@@ -61,8 +61,9 @@ int Form1::WrapWidthFor(double areaTwips, int points) {
     ruler.setPointSizeF(kDesignRulerPoints * points / kDesignPagePoints);
     LabelWidth->setLabelFont(ruler);
     QString caption = QStringLiteral("Label3");
-    const int width = measureWrapWidth(&caption, static_cast<int>(std::lround(target)),
-                                       [this](const QString& c) { return static_cast<int>(LabelWidth->measure(c)); });
+    const int width =
+        measureWrapWidth(&caption, static_cast<int>(std::lround(target)),
+                         [this](const QString& c) { return static_cast<int>(LabelWidth->measure(c)); });
     LabelWidth->setCaption(caption);
     return width;
 }
@@ -114,7 +115,8 @@ bool Form1::RewrapPage() {
 
 double Form1::textRoom() const {
     if (!PictureScrollContainer || !PictureMessages) return 0;
-    return twips::fromPixelsX(PictureScrollContainer->x() - PictureMessages->x() - twips::toPixelsX(kTextLeft));
+    return twips::fromPixelsX(PictureScrollContainer->x() - PictureMessages->x() -
+                              twips::toPixelsX(kTextLeft));
 }
 
 TextPosition Form1::TopPlace() {

@@ -74,6 +74,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     textSize_ = new TextSizePanel(this);
     createPageKeys();
     createExportHandout();
+    createReadingPlace();
 
     wirePage();
     wireScrollBar();
@@ -169,6 +170,7 @@ void Form1::Form_Activate() {
     PaintFrame();
     // A saved size that is none of the three leaves the page's size; the first page is drawn in any case.
     if (!textSize_->RestoreTextSize(QFile::exists(settingsFile), globals::textSizeSetting)) DrawPage();
+    RestoreReadingPoint();
     firstActivationDone_ = true;
     events::doEvents();
 }
@@ -279,6 +281,7 @@ void Form1::Form_QueryUnload() {
 }
 
 void Form1::Form_Unload() {
+    SaveReadingPoint();
     bookmarksPanel_->SaveBookmarks();
     pageState_.searchLogFlag = false;
     searchPanel_->SaveSearchHistory();

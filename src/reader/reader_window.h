@@ -6,6 +6,7 @@
 // what they need of the page through narrow functions and say what they do to it through signals, which
 // the window connects (a bookmark chosen -> the page shows that line at the top, marked). Its public face
 // is what the start-up and the other windows call; the page's areas keep one .cpp each.
+#include "features/reading/jump_history.h"
 #include "features/search/search_hits.h"
 #include "platform/control_array.h"
 #include "reader/copy_text.h"
@@ -165,6 +166,25 @@ private:
     TextPosition TopPlace();
     // Twips from where the page prints its lines to the scroll bar: no line is drawn wider.
     double textRoom() const;
+
+    // ---- the reading point and back and forward over jumps (reading_place.cpp)
+    QTimer* readingPointTimer_ = nullptr; // runs out when the page has rested a moment
+    JumpHistory jumps_;
+    QString statusNote_;         // the note the status bar shows, if it still does
+    QString statusNoteReplaced_; // what it showed before the note
+    void createReadingPlace();
+    // Writes the place at the top of the page to the settings file (a file without a reading point and
+    // the top of the text: nothing written).
+    void SaveReadingPoint();
+    // The page at the reading point the settings file holds, if any (a step of the first activation).
+    void RestoreReadingPoint();
+    // The page drawn with that place of the text on its top line.
+    void ShowPlaceAtTop(const TextPosition& place);
+    // A jump starts here: the place at the top of the page is where going back returns.
+    void RecordJump();
+    void GoBackOrForward(bool back);
+    // A short note in the status bar, which gives its caption back a few seconds later.
+    void ShowStatusNote(const QString& note);
 
     // ---- keyboard, wheel and screen readers on the page (page_keys.cpp)
     // One page down or up, by the track's paging rule.

@@ -33,6 +33,7 @@ void Form1::wireSearchPanel() {
 }
 
 void Form1::ShowSearchHit(const search::ParagraphHit& hit) {
+    RecordJump();
     const MessageStore& store = messageStore();
     const search::HitPlace place = search::PlaceHit(store.displayLines, store.paragraphs, store.count, hit);
     // The message heads the page; in a message longer than the page, the hit's row does.
@@ -48,7 +49,8 @@ void Form1::ShowSearchHit(const search::ParagraphHit& hit) {
 ShapeControl* Form1::HitRowShape(int k) {
     if (k == 0) return Shape1;
     while (hitRows_.size() < k) {
-        auto* shape = new ShapeControl(PictureMessages, QStringLiteral("ShapeHit%1").arg(hitRows_.size() + 1));
+        auto* shape =
+            new ShapeControl(PictureMessages, QStringLiteral("ShapeHit%1").arg(hitRows_.size() + 1));
         shape->setFillColor(Shape1->fillColor());
         shape->setMaskOver(PictureMessages);
         shape->hide();

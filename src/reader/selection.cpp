@@ -153,6 +153,7 @@ void Form1::MarkFirstRow() {
 }
 
 void Form1::ShowLineAtTop(int line) {
+    RecordJump();
     pageState_.topLine = line;
     PictureMessages->Cls();
     DrawPage();

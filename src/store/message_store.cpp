@@ -42,7 +42,8 @@ WrapPiece trimmedPiece(const QString& line, qsizetype from, qsizetype to) {
 }
 } // namespace
 
-QList<WrapPiece> wrapPieces(const QString& line, int wrapWidth, const PieceFits& fits, const PieceFits& keep) {
+QList<WrapPiece> wrapPieces(const QString& line, int wrapWidth, const PieceFits& fits,
+                            const PieceFits& keep) {
     const qsizetype n = line.size();
     const auto fitting = [&](const WrapPiece& p) {
         return !fits || p.length == 0 || fits(QStringView(line).mid(p.start, p.length));

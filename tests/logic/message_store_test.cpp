@@ -84,8 +84,7 @@ TEST(Wrap, APieceThatDoesNotFitTheRoomBreaksAtTheLastSpaceThatFits) {
 TEST(Wrap, APieceTheLooserTestKeepsStaysWhole) {
     // Kept up to 10 characters, cut to 6 when cut.
     const QString line = QStringLiteral("aaaa bbbb cccc dddd");
-    EXPECT_EQ(wrapPieces(line, 5, roomFor(6), roomFor(10)),
-              (QList<WrapPiece>{{0, 9}, {10, 4}, {15, 4}}));
+    EXPECT_EQ(wrapPieces(line, 5, roomFor(6), roomFor(10)), (QList<WrapPiece>{{0, 9}, {10, 4}, {15, 4}}));
     EXPECT_EQ(wrapPieces(line, 5, roomFor(6), roomFor(8)),
               (QList<WrapPiece>{{0, 4}, {5, 4}, {10, 4}, {15, 4}}));
 }
@@ -105,8 +104,7 @@ TEST(Store, PlacesInTheTextSurviveARewrap) {
 
     rewrapStore(&s, 15);
     // 1984 | "" | aaaa bbbb cccc dddd | eeee | "" | ff
-    EXPECT_EQ(s.displayLines.mid(1),
-              (QStringList{"1984", "", "aaaa bbbb cccc dddd", "eeee", "", "ff"}));
+    EXPECT_EQ(s.displayLines.mid(1), (QStringList{"1984", "", "aaaa bbbb cccc dddd", "eeee", "", "ff"}));
     EXPECT_EQ(s.paragraphs[3], QStringLiteral("aaaa bbbb cccc dddd eeee"));
     EXPECT_TRUE(s.paragraphs[4].isEmpty());
     EXPECT_EQ(s.lineAt({2, 12}), 3);
@@ -116,7 +114,8 @@ TEST(Store, PlacesInTheTextSurviveARewrap) {
     EXPECT_EQ(s.firstLineOfText, (QList<int>{1, 2, 3, 5, 6}));
     // And back: the same table as built.
     rewrapStore(&s, 5);
-    EXPECT_EQ(s.displayLines, buildStoreFromLines({"1984", "", "aaaa bbbb cccc dddd eeee", "", "ff"}, 5).displayLines);
+    EXPECT_EQ(s.displayLines,
+              buildStoreFromLines({"1984", "", "aaaa bbbb cccc dddd eeee", "", "ff"}, 5).displayLines);
 }
 
 TEST(Store, KeepsOneBlankLineAfterTextAndDropsTheRestOfTheRun) {

@@ -1,4 +1,5 @@
 // The page wraps its text for its width and text size, and the reader keeps their place through it.
+#include "platform/auto_label.h"
 #include "platform/code_page.h"
 #include "platform/picture_box.h"
 #include "platform/resources.h"
@@ -13,11 +14,18 @@
 #include "windows/reader_fixture.h"
 #include "windows/test_support.h"
 
+#include "features/viewer/viewer_window.h"
+
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 class RewrapTest : public QObject {
     Q_OBJECT
@@ -30,6 +38,10 @@ private slots:
     void theTopLineComesBackAfterSmallLargeSmall();
     void aResizeKeepsTheWordsAtTheTop();
     void aBookmarkMadeAtOneWidthOpensAtAnother();
+    void aHitOverTwoRowsIsTintedOnBothAndCopiedWhole();
+    void f3AfterARewrapLandsOnTheHit();
+    void theReadingPointIsWrittenWhenThePageRestsAndComesBackAtAnotherSize();
+    void altLeftAndAltRightGoBackAndForwardOverEachKindOfJump();
 };
 
 namespace {
@@ -115,10 +127,71 @@ void expectParagraphsWhole() {
         const QString& para = store.paragraphs[i];
         if (para.isEmpty()) continue;
         QString joined = store.line(i);
-        for (int j = i + 1; j <= store.count && store.paragraphs[j].isEmpty() && !store.line(j).isEmpty(); ++j)
+        for (int j = i + 1; j <= store.count && store.paragraphs[j].isEmpty() && !store.line(j).isEmpty();
+             ++j)
             joined += store.line(j);
         QCOMPARE(QString(joined).remove(u' '), QString(para).remove(u' '));
     }
+}
+
+// Types the text into the search box and clicks the search button.
+void runSearch(Form1* f, const QString& text) {
+    QLineEdit* box = control<QLineEdit>(f, "Text1");
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+    testsupport::click(control<QPushButton>(f, "Command2"));
+}
+
+void pressF3(Form1* f, bool back = false) {
+    QTest::keyClick(control<QLineEdit>(f, "Text1"), Qt::Key_F3, back ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+// A phrase of two words that the current wrap splits: the last word of a display line and the first of
+// the next one of the same paragraph, found first there in its paragraph. Its paragraph's first display
+// line goes to *entry, the row of its first word to *row, and how many paragraphs before it hold the
+// phrase to *before.
+QString splitPhrase(int from, int* entry, int* row, int* before) {
+    const MessageStore& store = messageStore();
+    for (int i = from; i < store.count; ++i) {
+        if (store.line(i).isEmpty() || !store.paragraphs[i + 1].isEmpty() || store.line(i + 1).isEmpty())
+            continue;
+        const QString first = store.line(i).section(u' ', -1);
+        const QString second = store.line(i + 1).section(u' ', 0, 0);
+        if (first.size() < 4 || second.size() < 4) continue;
+        const QString phrase = first + u' ' + second;
+        int e = i;
+        while (store.paragraphs[e].isEmpty())
+            --e;
+        const QString& para = store.paragraphs[e];
+        const qsizetype at = para.indexOf(phrase, 0, Qt::CaseInsensitive);
+        if (at < 0 || para.indexOf(store.line(i)) + store.line(i).size() != at + first.size()) continue;
+        int n = 0;
+        for (int j = 1; j < e; ++j)
+            if (store.paragraphs[j].contains(phrase, Qt::CaseInsensitive)) ++n;
+        *entry = e;
+        *row = i;
+        *before = n;
+        return phrase;
+    }
+    return QString();
+}
+
+// Rows of the page (by the line height) on which what is shown differs from what the page drew: the tint.
+QList<int> tintedRows(Form1* f) {
+    const QImage drawn = page(f)->image();
+    const QImage shot = page(f)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int rowHeight = twips::toPixelsY(f->pageState().lineHeight);
+    const int textRight = control<QWidget>(f, "PictureScrollContainer")->x() - page(f)->x();
+    QList<int> rows;
+    for (int y = 0; y < std::min(shot.height(), drawn.height()); ++y)
+        for (int x = 0; x < std::min(textRight, drawn.width()); ++x)
+            if ((shot.pixel(x, y) & 0xFFFFFF) != (drawn.pixel(x, y) & 0xFFFFFF)) {
+                const int r = y / rowHeight;
+                if (!rows.contains(r)) rows.append(r);
+                break;
+            }
+    return rows;
 }
 
 QString topRow(Form1* f) {
@@ -229,7 +302,8 @@ void RewrapTest::theTopLineComesBackAfterSmallLargeSmall() {
     const MessageStore& store = messageStore();
     // A line in the middle of a long paragraph.
     int top = 3000;
-    while (!store.paragraphs[top].isEmpty() || !store.paragraphs[top - 1].isEmpty() || store.line(top).isEmpty())
+    while (!store.paragraphs[top].isEmpty() || !store.paragraphs[top - 1].isEmpty() ||
+           store.line(top).isEmpty())
         ++top;
     f->ShowLineAtTop(top);
     const QString words = topRow(f);
@@ -292,6 +366,169 @@ void RewrapTest::aBookmarkMadeAtOneWidthOpensAtAnother() {
                       list->visualItemRect(list->item(0)).topLeft() + QPoint(5, 5));
     QCOMPARE(messageStore().paragraphs[f->pageState().topLine], paragraph);
     QVERIFY(control<QWidget>(f, "Shape1")->isVisible());
+}
+
+// A search hit that starts at the end of one row and ends on the next: both rows are tinted over its
+// letters, the tools beside it cover none of them, and Copy gives the whole hit.
+void RewrapTest::aHitOverTwoRowsIsTintedOnBothAndCopiedWhole() {
+    ReaderFixture reader;
+    ScriptedDialogs dialogs;
+    Form1* f = reader.form();
+    int entry = 0, row = 0, before = 0;
+    const QString phrase = splitPhrase(400, &entry, &row, &before);
+    QVERIFY(!phrase.isEmpty());
+    dialogs.expectMessage(dialogs::Answer::No); // "Do you want to Save it to a File?"
+    runSearch(f, phrase);
+    for (int k = 0; k <= before; ++k)
+        pressF3(f);
+    const int first = row - f->pageState().topLine;
+    QVERIFY(first >= 0 && first < f->pageState().linesPerPage);
+    QCOMPARE(tintedRows(f), (QList<int>{first, first + 1}));
+
+    // The tools lie over none of the tinted rectangles.
+    QList<QRect> tints;
+    for (QWidget* w : page(f)->findChildren<QWidget*>())
+        if (w->objectName().startsWith(QStringLiteral("Shape")) && w->isVisible())
+            tints.append(w->geometry());
+    QCOMPARE(tints.size(), 2);
+    for (const char* tool : {"ImageCopy", "ImageHandout", "ImagePaste"})
+        for (const QRect& t : tints)
+            QVERIFY2(!control<QWidget>(f, tool)->geometry().intersects(t), tool);
+
+    QWidget* copy = control<QWidget>(f, "ImageCopy");
+    QTest::mouseClick(copy, Qt::LeftButton, Qt::NoModifier, copy->rect().center());
+    QCOMPARE(QApplication::clipboard()->text().toLower(), phrase.toLower());
+    QCOMPARE(dialogs.unexpected, 0);
+    delete viewer::viewerWindow();
+}
+
+// The hits of a search follow their messages through a rewrap: F3 and Shift+F3 after a new text size
+// and a new width bring up the same hit, tinted, and Copy gives its letters.
+void RewrapTest::f3AfterARewrapLandsOnTheHit() {
+    ReaderFixture reader;
+    ScriptedDialogs dialogs;
+    Form1* f = reader.form();
+    const MessageStore& store = messageStore();
+    int entry = 0, row = 0, before = 0;
+    const QString phrase = splitPhrase(2000, &entry, &row, &before);
+    QVERIFY(!phrase.isEmpty());
+    const QString paragraph = store.paragraphs[entry];
+    dialogs.expectMessage(dialogs::Answer::No);
+    runSearch(f, phrase);
+    for (int k = 0; k <= before + 1; ++k) // one past it
+        pressF3(f);
+    sizeStep(f, 2);
+    widen(f, 600);
+    QVERIFY(store.paragraphs[entry] != paragraph); // the wrap moved the paragraph
+    // Back to the reader from the viewer the search opened, as the user clicks its caption.
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    pressF3(f, true);
+    int top = f->pageState().topLine;
+    while (store.paragraphs[top].isEmpty())
+        --top;
+    QCOMPARE(store.paragraphs[top], paragraph);
+    QVERIFY(!tintedRows(f).isEmpty());
+    QWidget* copy = control<QWidget>(f, "ImageCopy");
+    QTest::mouseClick(copy, Qt::LeftButton, Qt::NoModifier, copy->rect().center());
+    QCOMPARE(QApplication::clipboard()->text().toLower(), phrase.toLower());
+    QCOMPARE(dialogs.unexpected, 0);
+    delete viewer::viewerWindow();
+}
+
+// The point is written a moment after the page stops moving, before any close: a run killed then (its
+// close's own writes never made) opens at it, here at another text size and width.
+void RewrapTest::theReadingPointIsWrittenWhenThePageRestsAndComesBackAtAnotherSize() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    const QString ini = reader.folder().file(QStringLiteral("KesvMesgs.ini"));
+    QVERIFY(!QFile::exists(ini)); // the top of the text makes no file
+    f->ShowLineAtTop(1777);
+    const TextPosition at = messageStore().positionOf(1777);
+    const QString words = topRow(f);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ini), 4000);
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    QVERIFY2(written.contains(
+                 QStringLiteral("ReadTxt=%1\r\nReadChr=%2\r\n").arg(at.text).arg(at.offset).toLatin1()),
+             written.constData());
+
+    reader.restart([&] {
+        // As after kill -9: the file as the resting page left it, with a text size chosen by hand.
+        QFile out(ini);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(written + "TxtSze=Large\r\nForm1W=9000\r\n");
+    });
+    f = reader.form();
+    QCOMPARE(f->pageState().fontSize, 14);
+    const TextPosition now = messageStore().positionOf(f->pageState().topLine);
+    QCOMPARE(now.text, at.text);
+    QVERIFY(now.offset <= at.offset);
+    QVERIFY(topRow(f).contains(words.left(10)));
+}
+
+// After a year, a bookmark and a search hit, Alt+Left returns to where the jump started and Alt+Right
+// goes to the jump's place again, each saying so in the status bar.
+void RewrapTest::altLeftAndAltRightGoBackAndForwardOverEachKindOfJump() {
+    ReaderFixture reader;
+    ScriptedDialogs dialogs;
+    Form1* f = reader.form();
+    const auto status = [f] { return control<AutoLabel>(f, "LabelButtom")->caption(); };
+    QListWidget* years = control<QListWidget>(f, "ListYears");
+    QListWidget* bookmarks = control<QListWidget>(f, "List2");
+
+    // A bookmark on a message far on.
+    int bookmarked = 4000;
+    while (messageStore().paragraphs[bookmarked].isEmpty())
+        ++bookmarked;
+    f->ShowLineAtTop(bookmarked);
+    QTest::mouseClick(page(f), Qt::LeftButton, Qt::NoModifier, QPoint(40, 3));
+    testsupport::click(control<QPushButton>(f, "CommandBookmark"));
+    dialogs.expectMessage(dialogs::Answer::No);
+    runSearch(f, QStringLiteral("paix"));
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+
+    const struct Jump {
+        const char* kind;
+        std::function<void()> make;
+    } jumps[] = {
+        {"year",
+         [&] {
+             testsupport::click(control<QWidget>(f, "PictureYears"));
+             QListWidgetItem* y1990 = years->findItems(QStringLiteral("1990"), Qt::MatchExactly).value(0);
+             QTest::mouseClick(years->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               years->visualItemRect(y1990).center());
+         }},
+        {"bookmark",
+         [&] {
+             QTest::mouseClick(bookmarks->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               bookmarks->visualItemRect(bookmarks->item(0)).topLeft() + QPoint(5, 5));
+         }},
+        {"search hit", [&] { pressF3(f); }},
+    };
+    for (const Jump& j : jumps) {
+        f->ShowLineAtTop(2222);
+        QTest::keyClick(page(f), Qt::Key_Down); // read on a line: the jump starts at 2223
+        const int from = f->pageState().topLine;
+        j.make();
+        const int to = f->pageState().topLine;
+        QVERIFY2(to != from, j.kind);
+        if (QByteArray(j.kind) == "bookmark") QCOMPARE(to, bookmarked);
+        QTest::keyClick(f, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(f->pageState().topLine, from);
+        QVERIFY2(status().startsWith(QStringLiteral("Back")), qPrintable(status()));
+        QTest::keyClick(f, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(f->pageState().topLine, to);
+        QVERIFY2(status().startsWith(QStringLiteral("Forward")), qPrintable(status()));
+        QTest::keyClick(f, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(f->pageState().topLine, to);
+        QVERIFY2(status().startsWith(QStringLiteral("No later")), qPrintable(status()));
+    }
+    QCOMPARE(dialogs.unexpected, 0);
+    delete viewer::viewerWindow();
 }
 
 QTEST_MAIN(RewrapTest)
