@@ -647,5 +647,21 @@ Remplacer ce fichier par les recherches de cette session&#xa0;?</translation>
         <source>%1: cannot read it back (%2)</source>
         <translation>%1&#xa0;: impossible de le relire (%2)</translation>
     </message>
+    <message>
+        <source>Back to where the jump started (Alt+Right goes forward)</source>
+        <translation>Retour au point de départ du saut (Alt+Droite pour revenir)</translation>
+    </message>
+    <message>
+        <source>No earlier place to go back to</source>
+        <translation>Aucune position précédente où revenir</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Left goes back)</source>
+        <translation>De nouveau en avant (Alt+Gauche pour revenir)</translation>
+    </message>
+    <message>
+        <source>No later place to go forward to</source>
+        <translation>Aucune position suivante où aller</translation>
+    </message>
 </context>
 </TS>

@@ -82,6 +82,7 @@ bool Form1::RewrapPage() {
     const TextPosition top = TopPlace();
     const QList<int> oldText = store.textOfLine;
     const QList<int> oldOffset = store.offsetOfLine;
+    const QStringList oldLines = store.displayLines;
     const int oldCount = store.count;
 
     QFont font = PictureMessages->drawFont();
@@ -92,6 +93,10 @@ bool Form1::RewrapPage() {
     // A line of the design's wrap up to a tenth too wide stays as it is and is drawn condensed to fit
     // (so the design's own table is kept at its own width); a wider one breaks where it fits.
     rewrapStore(&store, width, FitRuler(font, availablePx), FitRuler(font, availablePx * kCondensedAtMost));
+
+    // The same lines as before (a scale that measures alike, a width within the same wrap): the page,
+    // its selection and the user's drag stay as they are.
+    if (store.displayLines == oldLines) return false;
 
     const auto follow = [&](int line) {
         if (line < 1) return line;

@@ -109,6 +109,8 @@ private:
     // Places the window's whole frame, at this outer size, in the middle of the screen (as the saved
     // position does), inside the screen's available area.
     void placeCentred(double outerWidth, double outerHeight);
+    // The smallest size the window can be given, by hand or by the saved settings.
+    void ApplySmallestSize();
 
     // ---- layout and frame (layout.cpp): the window surface, title, right-hand panel, status bar
     PictureBox* Surface = nullptr;      // the window's own drawing surface, under every panel

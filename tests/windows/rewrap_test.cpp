@@ -23,8 +23,11 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <functional>
 
 class RewrapTest : public QObject {
@@ -42,6 +45,7 @@ private slots:
     void f3AfterARewrapLandsOnTheHit();
     void theReadingPointIsWrittenWhenThePageRestsAndComesBackAtAnotherSize();
     void altLeftAndAltRightGoBackAndForwardOverEachKindOfJump();
+    void theSmallestWindowKeepsThePanelsUsable();
 };
 
 namespace {
@@ -529,6 +533,60 @@ void RewrapTest::altLeftAndAltRightGoBackAndForwardOverEachKindOfJump() {
     }
     QCOMPARE(dialogs.unexpected, 0);
     delete viewer::viewerWindow();
+}
+
+// However small the user makes the window, or a saved size makes it, the search box, three lines of the
+// search history and three bookmarks stay in view above the status bar.
+void RewrapTest::theSmallestWindowKeepsThePanelsUsable() {
+    ReaderFixture reader;
+    Form1* f = reader.form();
+    const auto addBookmarks = [&] {
+        for (int k = 0; k < 4; ++k) {
+            int line = 100 * k + 3;
+            while (messageStore().paragraphs[line].isEmpty())
+                ++line;
+            f->ShowLineAtTop(line);
+            QTest::mouseClick(page(f), Qt::LeftButton, Qt::NoModifier, QPoint(40, 3));
+            testsupport::click(control<QPushButton>(f, "CommandBookmark"));
+        }
+    };
+    const auto expectUsable = [&](const char* when) {
+        QWidget* statusBar = control<QWidget>(f, "PictureButtom");
+        const auto inView = [&](QWidget* w) {
+            const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+            return w->isVisible() && f->rect().contains(r) && r.bottom() < statusBar->y();
+        };
+        QVERIFY2(inView(control<QWidget>(f, "Text1")), when);
+        auto* history = control<QPlainTextEdit>(f, "Text2");
+        QVERIFY2(inView(history), when);
+        QTest::keyClick(history, Qt::Key_Home, Qt::ControlModifier);
+        QTextCursor third(history->document()->findBlockByNumber(2));
+        QVERIFY2(history->cursorRect(third).bottom() < history->viewport()->height(), when);
+        auto* list = control<QListWidget>(f, "List2");
+        QVERIFY2(inView(list), when);
+        QVERIFY(list->count() >= 3);
+        list->scrollToTop();
+        QVERIFY2(list->visualItemRect(list->item(2)).bottom() < list->viewport()->height(), when);
+    };
+    addBookmarks();
+    auto* history = control<QPlainTextEdit>(f, "Text2");
+    QTest::keyClicks(history, QStringLiteral("un"));
+    for (const char* word : {"deux", "trois", "quatre"}) {
+        QTest::keyClick(history, Qt::Key_Return);
+        QTest::keyClicks(history, QString::fromLatin1(word));
+    }
+    f->resize(60, 60); // dragged as small as the window goes
+    QCoreApplication::processEvents();
+    QVERIFY(f->height() < 600);
+    expectUsable("made small by hand");
+
+    reader.restart([&] {
+        QFile ini(reader.folder().file(QStringLiteral("KesvMesgs.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Settings]\r\nForm1W=7000\r\nForm1H=3000\r\n");
+    });
+    f = reader.form();
+    expectUsable("opened at a saved size too small");
 }
 
 QTEST_MAIN(RewrapTest)

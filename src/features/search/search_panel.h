@@ -42,6 +42,8 @@ public:
     // bookmarks under it); the height as the box took it is read back.
     QRectF historyBox() const;
     void setHistoryHeight(double twipsHeight);
+    // The history box's height, in twips, that shows this many whole lines.
+    double historyHeightFor(int lines) const;
     // The history box's text colour, in which a handout is printed.
     QColor historyColour() const;
     // The page's text was wrapped anew: the hits of the last search follow their paragraphs, whose first
