@@ -44,6 +44,13 @@ struct ReaderBench {
         form.MeasureLines();
         form.DrawPage();
     }
+    // The wrap of the whole text made anew for another text size (the page's share of a size change
+    // before it is measured and drawn).
+    static bool rewrapAt(Form1& form, int points) {
+        form.pageState_.fontSize = points;
+        form.PictureMessages->setFontSize(points);
+        return form.RewrapPage();
+    }
 };
 
 namespace {
@@ -212,6 +219,24 @@ void FloorStoreBuild(benchmark::State& state) {
     }
 }
 BENCHMARK(FloorStoreBuild)->Unit(benchmark::kMillisecond);
+
+// The whole text wrapped anew, as a change of text size or width does, in a 1280 x 1024 window going
+// between the Small and the Large size. Its floor is the store build's: the same wrap in memory.
+void Rewrap(benchmark::State& state) {
+    ReaderWithStore reader;
+    if (!reader.error.isEmpty()) state.SkipWithError(qPrintable(reader.error));
+    Form1& form = reader.form;
+    form.show();
+    form.resize(1280, 1024);
+    QApplication::processEvents();
+    int points = 12;
+    for (auto _ : state) {
+        points = points == 12 ? 14 : 12;
+        if (!ReaderBench::rewrapAt(form, points)) state.SkipWithError("the text was not wrapped anew");
+    }
+    state.SetLabel(std::to_string(messageStore().count) + " display lines");
+}
+BENCHMARK(Rewrap)->Unit(benchmark::kMillisecond);
 
 // The store of the shipped text, built once for the benchmarks that read it.
 const MessageStore& shippedStore() {

@@ -19,7 +19,7 @@ out=$(QT_QPA_PLATFORM=offscreen build/ci/bin/kestrava_bench --benchmark_format=c
 
 max_ratio=2
 # Figure -> its floor.
-declare -A floor=([StoreBuild]=FloorStoreBuild
+declare -A floor=([StoreBuild]=FloorStoreBuild [Rewrap]=FloorStoreBuild
                   [DrawPageLarge1920x1080]=FloorDrawPageLarge1920x1080
                   [ResizeRedraw]=FloorResizeRedraw
                   [PartialCopyLongestLine]=FloorPartialCopyLongestLine

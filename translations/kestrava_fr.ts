@@ -727,5 +727,21 @@ Remplacer ce fichier par les recherches de cette session&#xa0;?</translation>
         <source>Delete Selected File</source>
         <translation>Supprimer le fichier sélectionné</translation>
     </message>
+    <message>
+        <source>Back to where the jump started (Alt+Right goes forward)</source>
+        <translation>Retour au point de départ du saut (Alt+Droite pour revenir)</translation>
+    </message>
+    <message>
+        <source>No earlier place to go back to</source>
+        <translation>Aucune position précédente où revenir</translation>
+    </message>
+    <message>
+        <source>Forward again (Alt+Left goes back)</source>
+        <translation>De nouveau en avant (Alt+Gauche pour revenir)</translation>
+    </message>
+    <message>
+        <source>No later place to go forward to</source>
+        <translation>Aucune position suivante où aller</translation>
+    </message>
 </context>
 </TS>

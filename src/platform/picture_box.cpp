@@ -240,6 +240,32 @@ void PictureBox::Print(const QString& text) {
     }
 }
 
+void PictureBox::PrintWithin(const QString& text, double maxWidth) {
+    const QFontMetrics fm(font_);
+    const int advance = fm.horizontalAdvance(text);
+    const int room = twips::toPixelsX(currentX + maxWidth) - twips::toPixelsX(currentX);
+    if (text.isEmpty() || advance <= room || room <= 0) {
+        Print(text);
+        return;
+    }
+    ensureImageSize();
+    const QFont font = font_;
+    const QColor colour = foreColor_;
+    const QPoint at = twips::toPixels(currentX, currentY) + QPoint(0, fm.ascent());
+    const double squeeze = static_cast<double>(room) / advance;
+    draw([font, colour, at, text, squeeze](QPainter& p) {
+        p.save();
+        p.setFont(font);
+        p.setPen(colour);
+        p.translate(at);
+        p.scale(squeeze, 1);
+        p.drawText(QPoint(0, 0), text);
+        p.restore();
+    });
+    currentX = 0;
+    currentY += twips::fromPixelsY(fm.height());
+}
+
 void PictureBox::PrintStay(const QString& text) {
     drawText(text);
     currentX += twips::fromPixelsX(QFontMetrics(font_).horizontalAdvance(text));

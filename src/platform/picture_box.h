@@ -47,6 +47,9 @@ public:
     void Print(const QString& text);
     // Draws text at the current point and stays on the line, after the text.
     void PrintStay(const QString& text);
+    // Print of one line that never runs more than maxWidth twips right of CurrentX: a line a little too
+    // wide is drawn condensed to that width.
+    void PrintWithin(const QString& text, double maxWidth);
     enum class LineKind { Line, Box, FilledBox };
     // A line (or a box) in the pen width; the current point becomes (x2, y2).
     void Line(double x1, double y1, double x2, double y2, const QColor& color,

@@ -41,6 +41,12 @@ void Form1::mCopySelectedTexttoClipboard_Click() {
         return;
     }
     if (pageState_.lineHeight <= 0) return;
+    // A search hit shown on the page is its letters, also where it runs on over the next row.
+    if (hitOnPage_) {
+        clipboard::setText(vbmath::trimSpaces(HitText(*hitOnPage_)));
+        return;
+    }
+
     const CopySelection selection = SelectionUnderHighlight();
 
     const QStringList& lines = messageStore().displayLines;
@@ -77,7 +83,13 @@ CopyRuler Form1::CopyRulerFor(const QString& line) {
     font.setItalic(false);
     font.setBold(vbmath::isYearLine(line));
     LabelFontSize->setLabelFont(font);
-    return copyRuler(LabelFontSize->font()); // the label's own font, as its caption would be measured
+    // The label's own font, as its caption would be measured.
+    const CopyRuler ruler = copyRuler(LabelFontSize->font());
+    // A line a little wider than the page is drawn condensed to fit it: it is measured as drawn.
+    const double whole = ruler(vbmath::trimSpaces(line));
+    const double room = textRoom();
+    if (whole <= room || room <= 0) return ruler;
+    return [ruler, squeeze = room / whole](const QString& caption) { return ruler(caption) * squeeze; };
 }
 
 void Form1::mPasteSelectedText_Click() {

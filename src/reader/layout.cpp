@@ -182,6 +182,9 @@ void Form1::RedrawAtNewScale() {
     if (Picture1->hasPicture()) Picture1->setDrawnPicture(drawSplashPicture);
     if (!firstActivationDone_) return; // the first activation draws everything
     menuBar_->CloseMenus();
+    ApplySmallestSize();
+    // Glyphs may take other widths at this scale: the lines are wrapped for it.
+    if (RewrapPage()) MeasureLines();
     menuBar_->PaintMenuBar();
     PaintStatusBar();
     Picture2->Cls();

@@ -74,6 +74,7 @@ void Form1::ScrollLines(int delta) {
 void Form1::SetPageFontSize(int points) {
     pageState_.fontSize = points;
     PictureMessages->setFontSize(points);
+    RewrapPage();
     MeasureLines();
     RedrawPageKeepingHit();
 }

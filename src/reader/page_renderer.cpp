@@ -116,7 +116,7 @@ void Form1::DrawPage() {
         page->setFontItalic(false);
         page->currentX = kTextLeft;
         page->setFontBold(vbmath::isYearLine(line));
-        page->Print(pagetext::printable(vbmath::trimSpaces(line)));
+        page->PrintWithin(pagetext::printable(vbmath::trimSpaces(line)), textRoom());
         const double y = page->currentY;
         if (line.isEmpty()) {
             page->Line(kTextLeft, y - 150, pageState_.rightLimit, y - 150, kRule);

@@ -75,6 +75,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     createPageKeys();
     createExportHandout();
     createPrint();
+    createReadingPlace();
 
     wirePage();
     wireScrollBar();
@@ -86,6 +87,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     wireSearchPanel();
     wireBookmarks();
     createKeyboardOrder();
+    ApplySmallestSize();
     resizing_ = false;
     // The page and the window's own surface are redrawn whole each time and only shown: they paint from
     // their drawing calls instead of keeping a window-sized image each.
@@ -141,6 +143,7 @@ void Form1::Form_Activate() {
     if (QFileInfo::exists(settingsFile)) LoadWindowSettingsIntoWindow(settingsFile);
     emit firstActivated();
     LayoutPanels();
+    RewrapPage();
     MeasureLines();
     PaintScrollTrack();
 
@@ -169,6 +172,7 @@ void Form1::Form_Activate() {
     PaintFrame();
     // A saved size that is none of the three leaves the page's size; the first page is drawn in any case.
     if (!textSize_->RestoreTextSize(QFile::exists(settingsFile), globals::textSizeSetting)) DrawPage();
+    RestoreReadingPoint();
     firstActivationDone_ = true;
     events::doEvents();
 }
@@ -202,6 +206,7 @@ void Form1::Form_Resize() {
     Surface->setGeometry(rect());
     menuBar_->CloseMenus();
     LayoutPanels();
+    RewrapPage();
     MeasureLines();
     PictureMessages->clearPicture();
     PictureMessages->Cls();
@@ -214,11 +219,34 @@ void Form1::Form_Resize() {
     resizing_ = false;
 }
 
+// The smallest window keeps the right-hand panel usable: the search box, three lines of the search
+// history and three bookmarks in view, by the layout's own rules (LayoutPanels), and the design's
+// smallest width.
+void Form1::ApplySmallestSize() {
+    constexpr double kSmallestOuterWidth = 7000;
+    constexpr int kRows = 3;
+    const double historyTop = searchPanel_->historyBox().top();
+    const double renameHeight = bookmarksPanel_->renameBoxHeight();
+    // The history box takes half of what the panel leaves below its top and the rename box; the list
+    // takes the rest.
+    const double forHistory = 2 * searchPanel_->historyHeightFor(kRows) + historyTop + 2 * renameHeight + 120;
+    const double forList = 2 * bookmarksPanel_->listHeightFor(kRows) + historyTop + 180;
+    const double panelHeight = std::max(forHistory, forList);
+    const double clientHeight = menuBar_->barHeight() + 50 + panelHeight + 40 + 300;
+    const QSize frame = twips::frameExtra(this);
+    setMinimumSize(std::max(1, twips::toPixelsX(kSmallestOuterWidth) - frame.width()),
+                   twips::toPixelsY(clientHeight) + 1);
+}
+
 Moduleini::WindowPlacement Form1::SavedPlacement(const QString& settingsFile,
                                                  QString* textSizeSetting) const {
     const Moduleini::WindowPlacement current{twips::windowWidth(this), twips::windowHeight(this),
                                              twips::windowLeft(this), twips::windowTop(this)};
     Moduleini::WindowPlacement saved = Moduleini::LoadWindowSettings(settingsFile, current, textSizeSetting);
+    // A saved size smaller than the smallest usable one opens at that.
+    saved.width = std::max(saved.width, twips::fromPixelsX(minimumWidth() + twips::frameExtra(this).width()));
+    saved.height =
+        std::max(saved.height, twips::fromPixelsY(minimumHeight() + twips::frameExtra(this).height()));
     // A window larger than the screen, or placed off it, would be lost to its user.
     if (const QScreen* s = screen()) {
         const QRect area = s->availableGeometry();
@@ -277,6 +305,7 @@ void Form1::Form_QueryUnload() {
 }
 
 void Form1::Form_Unload() {
+    SaveReadingPoint();
     bookmarksPanel_->SaveBookmarks();
     pageState_.searchLogFlag = false;
     searchPanel_->SaveSearchHistory();

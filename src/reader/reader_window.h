@@ -6,11 +6,13 @@
 // what they need of the page through narrow functions and say what they do to it through signals, which
 // the window connects (a bookmark chosen -> the page shows that line at the top, marked). Its public face
 // is what the start-up and the other windows call; the page's areas keep one .cpp each.
+#include "features/reading/jump_history.h"
 #include "features/search/search_hits.h"
 #include "platform/control_array.h"
 #include "reader/copy_text.h"
 #include "settings/window_settings.h"
 #include "shared/page_state.h"
+#include "store/message_store.h"
 
 #include <QColor>
 #include <QFont>
@@ -110,6 +112,8 @@ private:
     // Places the window's whole frame, at this outer size, in the middle of the screen (as the saved
     // position does), inside the screen's available area.
     void placeCentred(double outerWidth, double outerHeight);
+    // The smallest size the window can be given, by hand or by the saved settings.
+    void ApplySmallestSize();
 
     // ---- layout and frame (layout.cpp): the window surface, title, right-hand panel, status bar
     PictureBox* Surface = nullptr;      // the window's own drawing surface, under every panel
@@ -145,6 +149,47 @@ private:
     void LoadPage(); // a step of Form_Load
     // The width of the text area: from the page's left edge to the scroll bar.
     double textAreaWidth() const;
+
+    // ---- the wrap (page_wrap.cpp): the display lines made anew for the page's width and text size
+    struct WrapKey {
+        int availablePx = 0; // from where the text starts to the scroll bar
+        int areaPx = 0;
+        int fontSize = 0;
+        double scale = 1;
+        bool operator==(const WrapKey&) const = default;
+    };
+    std::optional<WrapKey> wrapKey_; // what the display lines were last made for
+    TextPosition topPlace_;          // the place in the text at the top of the page
+    int topPlaceLine_ = 0;           // the top line that place was last found on
+    // The design's wrap width (characters) for a text area this wide, at this text size.
+    int WrapWidthFor(double areaTwips, int points);
+    // Wraps the text anew when the page's width, the text size or the scale changed since the last
+    // wrap; the top of the page, the selection's lines and the search hits keep their places in the
+    // text, and a selection being made or shown ends. True when the lines were made anew.
+    bool RewrapPage();
+    // The place in the text at the top of the page.
+    TextPosition TopPlace();
+    // Twips from where the page prints its lines to the scroll bar: no line is drawn wider.
+    double textRoom() const;
+
+    // ---- the reading point and back and forward over jumps (reading_place.cpp)
+    QTimer* readingPointTimer_ = nullptr; // runs out when the page has rested a moment
+    JumpHistory jumps_;
+    QString statusNote_;         // the note the status bar shows, if it still does
+    QString statusNoteReplaced_; // what it showed before the note
+    void createReadingPlace();
+    // Writes the place at the top of the page to the settings file (a file without a reading point and
+    // the top of the text: nothing written).
+    void SaveReadingPoint();
+    // The page at the reading point the settings file holds, if any (a step of the first activation).
+    void RestoreReadingPoint();
+    // The page drawn with that place of the text on its top line.
+    void ShowPlaceAtTop(const TextPosition& place);
+    // A jump starts here: the place at the top of the page is where going back returns.
+    void RecordJump();
+    void GoBackOrForward(bool back);
+    // A short note in the status bar, which gives its caption back a few seconds later.
+    void ShowStatusNote(const QString& note);
 
     // ---- keyboard, wheel and screen readers on the page (page_keys.cpp)
     // One page down or up, by the track's paging rule.
@@ -300,6 +345,13 @@ private:
     // Brings the hit's message to the top of the page (or its row, in a message longer than the page)
     // and marks the hit's letters as the selection.
     void ShowSearchHit(const search::ParagraphHit& hit);
-    // The highlight over the hit's letters, when its row is on the page.
+    // The highlight over the hit's letters, on every row of the page it runs over, when its first row
+    // is on the page.
     bool TintHit(const search::ParagraphHit& hit);
+    // The hit's letters, as the paragraph holds them.
+    static QString HitText(const search::ParagraphHit& hit);
+    // The highlight of the hit's k-th row: Shape1 for the first, then shapes of the same look made when
+    // first needed.
+    ShapeControl* HitRowShape(int k);
+    QList<ShapeControl*> hitRows_;
 };

@@ -76,6 +76,8 @@ void Form1::wireSelection() {
 void Form1::HideSelection() {
     hitOnPage_.reset();
     Shape1->hide();
+    for (ShapeControl* row : hitRows_)
+        row->hide();
     ImageCopy->hide();
     ImageHandout->hide();
     ImagePaste->hide();
@@ -123,6 +125,8 @@ void Form1::PictureMessages_MouseMove(int button, int /*shift*/, double x, doubl
 // The selection ends on the row above the release row, and is never shorter than the press row. A
 // release above the press row cancels the highlight and keeps the previous end line.
 void Form1::PictureMessages_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double y) {
+    // A selection that a rewrap ended while the button was held (a new text size, a resize) stays ended.
+    if (!selectingFlag) return;
     selectingFlag = false;
     const std::optional<PageRow> row =
         rowAt(y, pageState_.lineHeight, twips::top(PictureButtom), pageState_.topLine);
@@ -146,6 +150,7 @@ void Form1::MarkFirstRow() {
 }
 
 void Form1::ShowLineAtTop(int line) {
+    RecordJump();
     pageState_.topLine = line;
     PictureMessages->Cls();
     DrawPage();

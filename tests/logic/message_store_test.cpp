@@ -48,6 +48,76 @@ TEST(Wrap, BreaksAtTheFirstSpaceAtOrAfterTheWidth) {
         EXPECT_EQ(wrapLine(QString::fromLatin1(c.line), c.width), c.pieces) << c.line;
 }
 
+// A page as wide as `room` characters of a fixed-width font.
+PieceFits roomFor(qsizetype room) {
+    return [room](QStringView piece) { return piece.size() <= room; };
+}
+
+TEST(Wrap, APieceThatDoesNotFitTheRoomBreaksAtTheLastSpaceThatFits) {
+    struct Case {
+        const char* line;
+        int width;
+        qsizetype room;
+        QStringList pieces;
+    } cases[] = {
+        // The design's pieces where they fit.
+        {"aaaa bbbb cccc dddd", 5, 9, {"aaaa bbbb", "cccc", "dddd"}},
+        // Too wide: broken earlier, and the design's rule goes on from the break.
+        {"aaaa bbbb cccc dddd", 5, 6, {"aaaa", "bbbb", "cccc", "dddd"}},
+        {"aa bb cc dd ee ff", 8, 6, {"aa bb", "cc dd", "ee ff"}},
+        // The last piece too.
+        {"aaaaa bb cc", 20, 6, {"aaaaa", "bb cc"}},
+        // One word wider than the page: cut inside it, as much as fits on each line.
+        {"abcdefghij kl", 3, 4, {"abcd", "efgh", "ij", "kl"}},
+        // Spaces around a break are not part of either piece.
+        {"aaaa   bbbb cc", 10, 6, {"aaaa", "bbbb", "cc"}},
+    };
+    for (const Case& c : cases) {
+        const QString line = QString::fromLatin1(c.line);
+        QStringList got;
+        for (const WrapPiece& p : wrapPieces(line, c.width, roomFor(c.room)))
+            got << line.mid(p.start, p.length);
+        EXPECT_EQ(got, c.pieces) << c.line << " room " << c.room;
+    }
+}
+
+TEST(Wrap, APieceTheLooserTestKeepsStaysWhole) {
+    // Kept up to 10 characters, cut to 6 when cut.
+    const QString line = QStringLiteral("aaaa bbbb cccc dddd");
+    EXPECT_EQ(wrapPieces(line, 5, roomFor(6), roomFor(10)), (QList<WrapPiece>{{0, 9}, {10, 4}, {15, 4}}));
+    EXPECT_EQ(wrapPieces(line, 5, roomFor(6), roomFor(8)),
+              (QList<WrapPiece>{{0, 4}, {5, 4}, {10, 4}, {15, 4}}));
+}
+
+TEST(Store, PlacesInTheTextSurviveARewrap) {
+    MessageStore s = buildStoreFromLines({"1984", "", "aaaa bbbb cccc dddd eeee", "", "ff"}, 5);
+    // 1984 | "" | aaaa bbbb | cccc | dddd | eeee | "" | ff
+    ASSERT_EQ(s.count, 8);
+    EXPECT_EQ(s.positionOf(4), (TextPosition{2, 10}));
+    EXPECT_EQ(s.positionOf(0), (TextPosition{0, 0}));  // brought within the text
+    EXPECT_EQ(s.positionOf(99), (TextPosition{4, 0})); // the last line
+    EXPECT_EQ(s.lineAt({2, 12}), 4);                   // inside "cccc"
+    EXPECT_EQ(s.lineAt({2, 9}), 3);                    // the space after "bbbb"
+    EXPECT_EQ(s.lineAt({2, 999}), 6);                  // past the paragraph's end
+    EXPECT_EQ(s.lineAt({-1, 0}), 1);
+    EXPECT_EQ(s.lineAt({9, 0}), 8);
+
+    rewrapStore(&s, 15);
+    // 1984 | "" | aaaa bbbb cccc dddd | eeee | "" | ff
+    EXPECT_EQ(s.displayLines.mid(1), (QStringList{"1984", "", "aaaa bbbb cccc dddd", "eeee", "", "ff"}));
+    EXPECT_EQ(s.paragraphs[3], QStringLiteral("aaaa bbbb cccc dddd eeee"));
+    EXPECT_TRUE(s.paragraphs[4].isEmpty());
+    EXPECT_EQ(s.lineAt({2, 12}), 3);
+    EXPECT_EQ(s.lineAt({2, 21}), 4);
+    EXPECT_EQ(s.lineAt({4, 0}), 6);
+    EXPECT_EQ(s.years, QStringList{"1984"});
+    EXPECT_EQ(s.firstLineOfText, (QList<int>{1, 2, 3, 5, 6}));
+    // And back: the same table as built.
+    rewrapStore(&s, 5);
+    EXPECT_EQ(s.displayLines,
+              buildStoreFromLines({"1984", "", "aaaa bbbb cccc dddd eeee", "", "ff"}, 5).displayLines);
+}
+
 TEST(Store, KeepsOneBlankLineAfterTextAndDropsTheRestOfTheRun) {
     struct Case {
         QStringList lines;

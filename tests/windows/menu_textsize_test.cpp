@@ -398,6 +398,8 @@ void MenuTextSizeTest::aSizeAppliesAtOnceAndIsRememberedForTheNextStart() {
     ReaderFixture reader;
     Form1* f = reader.form();
     f->ShowLineAtTop(300);
+    // Each size wraps the text anew: the top line is the one that holds where line 300 began.
+    const TextPosition place = messageStore().positionOf(300);
     struct Step {
         int label;
         int points;
@@ -410,14 +412,15 @@ void MenuTextSizeTest::aSizeAppliesAtOnceAndIsRememberedForTheNextStart() {
         chooseSize(f, s.label);
         QCOMPARE(f->pageState().fontSize, s.points);
         QCOMPARE(page(f)->fontSize(), double(s.points));
-        QCOMPARE(f->pageState().topLine, 300);
+        QCOMPARE(f->pageState().topLine, messageStore().lineAt(place));
         // Larger text: taller lines, fewer of them on the page; and the other way round.
         QVERIFY(f->pageState().lineHeight != lastLineHeight);
         QCOMPARE(f->pageState().lineHeight > lastLineHeight, s.points > lastPoints);
         QCOMPARE(f->pageState().linesPerPage<lastLinesPerPage, s.points> lastPoints);
         QCOMPARE(twips::top(named(f, QStringLiteral("PictureScroll2"))),
-                 f->pageState().trackTop + (double(f->pageState().trackLength) / f->pageState().pageCount) *
-                                               (300.0 / f->pageState().linesPerPage));
+                 f->pageState().trackTop +
+                     (double(f->pageState().trackLength) / f->pageState().pageCount) *
+                         (double(messageStore().lineAt(place)) / f->pageState().linesPerPage));
         QCOMPARE(checkedSize(f), s.label);
         QCOMPARE(twips::top(named(f, QStringLiteral("Image30"))), markerTopFor(f, s.label));
         QCOMPARE(savedTextSize(), sizeCaption(f, s.label)->text());

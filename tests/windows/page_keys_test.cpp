@@ -120,12 +120,14 @@ void PageKeysTest::ctrlWheelAndZoomKeysStepThroughTheSizes() {
     ReaderFixture reader;
     Form1* f = reader.form();
     QCOMPARE(f->pageState().fontSize, 12);
-    const int top = 40;
-    f->ShowLineAtTop(top);
+    f->ShowLineAtTop(40);
+    // Each size wraps the text anew: the top line is the one that holds where line 40 began.
+    const TextPosition place = messageStore().positionOf(40);
+    const auto top = [&] { return messageStore().lineAt(place); };
     wheel(control<PictureBox>(f, "PictureMessages"), 120, Qt::ControlModifier);
     QCOMPARE(f->pageState().fontSize, 13);
     QCOMPARE(menudriver::checkedSize(f), 1);
-    QCOMPARE(f->pageState().topLine, top);
+    QCOMPARE(f->pageState().topLine, top());
     QVERIFY(iniText(reader).contains(QStringLiteral("TxtSze=Medium")));
     key(f, Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(f->pageState().fontSize, 14);
@@ -138,7 +140,7 @@ void PageKeysTest::ctrlWheelAndZoomKeysStepThroughTheSizes() {
     wheel(control<PictureBox>(f, "PictureMessages"), -120, Qt::ControlModifier);
     QCOMPARE(f->pageState().fontSize, 12);
     QVERIFY(iniText(reader).contains(QStringLiteral("TxtSze=Small")));
-    QCOMPARE(f->pageState().topLine, top);
+    QCOMPARE(f->pageState().topLine, top());
     // The check mark follows, as when the size is chosen on the panel.
     QWidget* mark = menudriver::named(f, QStringLiteral("Image30"));
     QLabel* small = menudriver::sizeCaption(f, 0);

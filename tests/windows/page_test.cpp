@@ -189,17 +189,19 @@ void PageTest::resizingKeepsTheTopLineAndRelaysOut() {
     ReaderFixture reader;
     Form1* f = reader.form();
     f->ShowLineAtTop(250);
+    // The page is wrapped anew for its width: the top line is the one that holds where line 250 began.
+    const TextPosition place = messageStore().positionOf(250);
     const int linesBefore = f->pageState().linesPerPage;
     f->resize(f->width() + 150, f->height() + 150);
     QTRY_VERIFY(f->pageState().linesPerPage > linesBefore);
-    QCOMPARE(f->pageState().topLine, 250);
+    QCOMPARE(f->pageState().topLine, messageStore().lineAt(place));
     QCOMPARE(twips::left(control<PictureBox>(f, "PictureFinfBookmark")),
              twips::clientWidth(f) - twips::width(control<PictureBox>(f, "PictureFinfBookmark")));
     QCOMPARE(twips::left(control<PictureBox>(f, "PictureScrollContainer")) +
                  twips::width(control<PictureBox>(f, "PictureScrollContainer")),
              twips::left(control<PictureBox>(f, "PictureFinfBookmark")));
-    QVERIFY(qAbs(twips::top(control<ImageControl>(f, "PictureScroll", 2)) - pagelayout::thumbTopFor(f, 250)) <
-            0.5);
+    QVERIFY(qAbs(twips::top(control<ImageControl>(f, "PictureScroll", 2)) -
+                 pagelayout::thumbTopFor(f, messageStore().lineAt(place))) < 0.5);
 }
 
 void PageTest::aWindowResizedTooSmallForItsPanelsRecovers() {
@@ -208,7 +210,7 @@ void PageTest::aWindowResizedTooSmallForItsPanelsRecovers() {
     f->ShowLineAtTop(400);
     const QSize normal = f->size();
     f->resize(60, 40);
-    QTRY_COMPARE(f->size(), QSize(60, 40));
+    QTRY_COMPARE(f->size(), f->minimumSize()); // as small as the window goes
     QVERIFY(control<PictureBox>(f, "PictureMessages")
                 ->isVisible()); // the page and the scroll bar are shown in any case
     QVERIFY(control<PictureBox>(f, "PictureScrollContainer")->isVisible());
@@ -223,11 +225,11 @@ void PageTest::windowReopensAtItsSavedSizeCentred() {
     ReaderFixture reader;
     Form1* f = reader.form();
     QVERIFY(!QFile::exists(reader.folder().file(QStringLiteral("KesvMesgs.ini"))));
-    twips::setWindowSize(f, 9000, 6000);
+    twips::setWindowSize(f, 9000, 7500);
     reader.restart();
     f = reader.form();
     QCOMPARE(twips::windowWidth(f), 9000.0);
-    QCOMPARE(twips::windowHeight(f), 6000.0);
+    QCOMPARE(twips::windowHeight(f), 7500.0);
     const QRect screen = f->screen()->geometry();
     const QRect frame = f->frameGeometry();
     QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 2);
@@ -258,7 +260,7 @@ void PageTest::closedMaximisedItReopensAtItsNormalSize() {
     for (const auto& c : cases) {
         ReaderFixture reader;
         Form1* f = reader.form();
-        twips::setWindowSize(f, 9000, 6000);
+        twips::setWindowSize(f, 9000, 7500);
         QTRY_COMPARE(twips::windowWidth(f), 9000.0);
         QTest::qWait(400); // the user's new size holds a moment before the window is maximised
         f->windowHandle()->showMaximized();
@@ -275,14 +277,14 @@ void PageTest::closedMaximisedItReopensAtItsNormalSize() {
         QFile ini(reader.folder().file(QStringLiteral("KesvMesgs.ini")));
         QVERIFY(ini.open(QIODevice::ReadOnly));
         const QByteArray saved = ini.readAll();
-        const QByteArray want = "[Settings]\r\nForm1W=9000\r\nForm1H=6000\r\nForm1L=" +
+        const QByteArray want = "[Settings]\r\nForm1W=9000\r\nForm1H=7500\r\nForm1L=" +
                                 QByteArray::number(screenWidth / 2 - 4500) +
-                                "\r\nForm1T=" + QByteArray::number(screenHeight / 2 - 3000) + "\r\n";
+                                "\r\nForm1T=" + QByteArray::number(screenHeight / 2 - 3750) + "\r\n";
         QVERIFY2(saved == want, qPrintable(QStringLiteral("%1: %2").arg(c.what, QString::fromLatin1(saved))));
         f = reader.form();
         QVERIFY2(!f->isMaximized() && !f->isMinimized(), c.what);
         QCOMPARE(twips::windowWidth(f), 9000.0);
-        QCOMPARE(twips::windowHeight(f), 6000.0);
+        QCOMPARE(twips::windowHeight(f), 7500.0);
     }
 }
 

@@ -417,11 +417,14 @@ void ScrollYearsTest::aResizeKeepsTheTopLineAndReplacesTheThumb() {
     ReaderFixture reader;
     Form1* f = reader.form();
     showFrom(f, 300);
+    // The page is wrapped anew for its width: the top line is the one that holds where line 300 began.
+    const TextPosition place = messageStore().positionOf(300);
     const int lengthBefore = f->pageState().trackLength;
     f->resize(f->width() + 60, f->height() + 90);
     QTRY_VERIFY(f->pageState().trackLength != lengthBefore);
-    QCOMPARE(f->pageState().topLine, 300);
-    QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 2)), pagelayout::thumbTopFor(f, 300));
+    const int top = messageStore().lineAt(place);
+    QCOMPARE(f->pageState().topLine, top);
+    QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 2)), pagelayout::thumbTopFor(f, top));
     const double container = twips::height(control<PictureBox>(f, "PictureScrollContainer"));
     QCOMPARE(twips::top(control<ImageControl>(f, "PictureScroll", 3)),
              container - twips::height(control<ImageControl>(f, "PictureScroll", 3)));

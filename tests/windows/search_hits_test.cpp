@@ -277,8 +277,6 @@ void SearchHitsTest::theHitsLettersAreTintedAndCopiedAtEveryTextSize() {
                                hits[k].line - hits[k].entry > 3))
         ++k;
     QVERIFY(k < hits.size());
-    const ExpectedHit h = hits[k];
-    const QString line = store.line(h.line);
 
     // The text size from the View menu's panel, as the user chooses it.
     auto chooseSize = [&] {
@@ -294,6 +292,9 @@ void SearchHitsTest::theHitsLettersAreTintedAndCopiedAtEveryTextSize() {
     for (int i = 0; i <= k; ++i)
         pressF3(f);
     if (chosenAfterF3) chooseSize();
+    // The text is wrapped for the size: the hit is where the new wrap put it.
+    const ExpectedHit h = hitsOf(QStringLiteral("paix"))[k];
+    const QString line = store.line(h.line);
 
     // The letters as the page prints them: Times New Roman at the size's points, from x = 100 twips,
     // one row per line height from the page's top.
@@ -303,7 +304,7 @@ void SearchHitsTest::theHitsLettersAreTintedAndCopiedAtEveryTextSize() {
     const int textLeft = twips::toPixelsX(100);
     const int expectedLeft = textLeft + fm.horizontalAdvance(line.left(h.column));
     const int expectedRight = textLeft + fm.horizontalAdvance(line.left(h.column + 4));
-    const int row = h.line - h.entry;
+    const int row = h.line - f->pageState().topLine;
 
     const QImage drawn = page(f)->image();
     const QImage shot = page(f)->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -177,8 +177,8 @@ void StartupTest::theReadersPixelBufferIsReadyBeforeItShows_data() {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QSize>("expected");
     QTest::newRow("no settings: the design size") << QByteArray() << QSize(786, 522);
-    QTest::newRow("a saved size") << QByteArray("[Settings]\r\nForm1W=9000\r\nForm1H=6000\r\n")
-                                  << QSize(600, 400);
+    QTest::newRow("a saved size") << QByteArray("[Settings]\r\nForm1W=9000\r\nForm1H=7500\r\n")
+                                  << QSize(600, 500);
     QTest::newRow("a saved size larger than the screen")
         << QByteArray("[Settings]\r\nForm1W=99999\r\nForm1H=88888\r\n")
         << QGuiApplication::primaryScreen()->availableGeometry().size();

@@ -208,6 +208,11 @@ double BookmarksPanel::renameBoxHeight() const {
     return twips::height(Text3);
 }
 
+double BookmarksPanel::listHeightFor(int rows) const {
+    const int row = List2->count() > 0 ? List2->sizeHintForRow(0) : List2->fontMetrics().height() + 2;
+    return twips::fromPixelsY(rows * row + 2 * List2->frameWidth() + 2);
+}
+
 void BookmarksPanel::placeFrom(double renameBoxTop) {
     twips::setTop(Text3, renameBoxTop);
     twips::setTop(Label4, twips::top(Text3) + 75);

@@ -46,6 +46,8 @@ public:
 
     // The rename box's height (twips), which the search history's height leaves room for.
     double renameBoxHeight() const;
+    // The list's height, in twips, that shows this many whole bookmarks.
+    double listHeightFor(int rows) const;
     // Places the rename box at `renameBoxTop` (twips) and the caption, the buttons and the list from it;
     // the list reaches down to the panel's foot. Stops, as the layout does, when the list has no room.
     void placeFrom(double renameBoxTop);

@@ -4,11 +4,13 @@
 
 namespace search {
 
-HitPlace PlaceHit(const QStringList& displayLines, const QStringList& paragraphs, int count,
-                  const ParagraphHit& hit) {
+QList<HitPlace> PlaceHitRows(const QStringList& displayLines, const QStringList& paragraphs, int count,
+                             const ParagraphHit& hit) {
     if (hit.entry < 1 || hit.entry >= paragraphs.size() || hit.entry > count) return {};
     const QString& paragraph = paragraphs[hit.entry];
     const int last = std::min<int>(count, static_cast<int>(displayLines.size()) - 1);
+    const qsizetype hitEnd = hit.start + hit.length;
+    QList<HitPlace> rows;
     qsizetype from = 0;
     for (int line = hit.entry; line <= last; ++line) {
         if (line > hit.entry && !paragraphs[line].isEmpty()) break; // the next paragraph
@@ -18,14 +20,22 @@ HitPlace PlaceHit(const QStringList& displayLines, const QStringList& paragraphs
         if (piece.isEmpty()) break;
         const qsizetype at = QStringView(paragraph).indexOf(piece, from);
         if (at < 0) break;
-        if (hit.start < at + piece.size()) {
+        const qsizetype pieceEnd = at + piece.size();
+        if (hit.start < pieceEnd && (rows.isEmpty() || hitEnd > at)) {
             const qsizetype column = std::max<qsizetype>(hit.start - at, 0);
-            const qsizetype end = std::min(hit.start + hit.length - at, piece.size());
-            return {line, column, std::max<qsizetype>(end - column, 0)};
+            const qsizetype end = std::min(hitEnd - at, piece.size());
+            rows.append({line, column, std::max<qsizetype>(end - column, 0)});
         }
-        from = at + piece.size();
+        if (hitEnd <= pieceEnd && !rows.isEmpty()) break;
+        from = pieceEnd;
     }
-    return {};
+    return rows;
+}
+
+HitPlace PlaceHit(const QStringList& displayLines, const QStringList& paragraphs, int count,
+                  const ParagraphHit& hit) {
+    const QList<HitPlace> rows = PlaceHitRows(displayLines, paragraphs, count, hit);
+    return rows.isEmpty() ? HitPlace{} : rows.first();
 }
 
 void HitWalk::start(std::vector<ParagraphHit> hits) {
@@ -47,6 +57,11 @@ const ParagraphHit* HitWalk::previous() {
     if (hits_.empty()) return nullptr;
     position_ = position_ <= 0 ? size() - 1 : position_ - 1;
     return &hits_[static_cast<size_t>(position_)];
+}
+
+void HitWalk::followRewrap(const std::function<int(int)>& newLine) {
+    for (ParagraphHit& hit : hits_)
+        hit.entry = newLine(hit.entry);
 }
 
 const ParagraphHit* HitWalk::chooseEntry(int entry) {

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace search {
@@ -22,6 +23,12 @@ struct HitPlace {
 HitPlace PlaceHit(const QStringList& displayLines, const QStringList& paragraphs, int count,
                   const ParagraphHit& hit);
 
+// Every display line a hit lies on, in order, each with the stretch of it the hit covers: a hit that
+// runs on past the end of a line goes on at the start of the next. Empty when the paragraph's lines do
+// not hold the hit.
+QList<HitPlace> PlaceHitRows(const QStringList& displayLines, const QStringList& paragraphs, int count,
+                             const ParagraphHit& hit);
+
 class HitWalk {
 public:
     // A new search: its hits, and no hit chosen yet.
@@ -36,6 +43,8 @@ public:
     // when there are none.
     const ParagraphHit* next();
     const ParagraphHit* previous();
+    // The text was wrapped anew: each hit's paragraph now begins at display line newLine(entry).
+    void followRewrap(const std::function<int(int)>& newLine);
     // Chooses the hit in the paragraph at `entry`; nullptr when that paragraph has none.
     const ParagraphHit* chooseEntry(int entry);
 

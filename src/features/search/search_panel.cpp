@@ -129,6 +129,13 @@ void SearchPanel::setHistoryHeight(double twipsHeight) {
     twips::setHeight(Text2, twipsHeight);
 }
 
+double SearchPanel::historyHeightFor(int lines) const {
+    const QMargins m = Text2->contentsMargins();
+    const double px = lines * Text2->fontMetrics().lineSpacing() + 2 * Text2->document()->documentMargin() +
+                      m.top() + m.bottom() + 2;
+    return twips::fromPixelsY(px);
+}
+
 QColor SearchPanel::historyColour() const {
     return Text2->palette().color(QPalette::Text);
 }

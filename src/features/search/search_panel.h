@@ -42,10 +42,15 @@ public:
     // bookmarks under it); the height as the box took it is read back.
     QRectF historyBox() const;
     void setHistoryHeight(double twipsHeight);
+    // The history box's height, in twips, that shows this many whole lines.
+    double historyHeightFor(int lines) const;
     // The history box's text colour, in which a handout is printed.
     QColor historyColour() const;
     // The hits of the last search (none once its text has changed).
     const std::vector<search::ParagraphHit>& lastSearchHits() const { return searchHits_.hits(); }
+    // The page's text was wrapped anew: the hits of the last search follow their paragraphs, whose first
+    // display lines are now newLine(old first line).
+    void followRewrap(const std::function<int(int)>& newLine) { searchHits_.followRewrap(newLine); }
     // The controls in the order Tab reaches them.
     QList<QWidget*> tabOrder() const;
 
