@@ -350,6 +350,14 @@ n’a pas pu être supprimé.
         <translation>Ce n’est pas un fichier.</translation>
     </message>
     <message>
+        <source>It holds too many lines to be a bookmark list.</source>
+        <translation>Il contient trop de lignes pour être une liste de signets.</translation>
+    </message>
+    <message>
+        <source>It does not hold a search history: it has a line longer than any search text, or too many lines.</source>
+        <translation>Il ne contient pas un historique de recherche : une de ses lignes est plus longue que tout texte recherché, ou il a trop de lignes.</translation>
+    </message>
+    <message>
         <source>It is too large to be a bookmark list.</source>
         <translation>Il est trop grand pour être une liste de signets.</translation>
     </message>
