@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 // The bookmark list. It tells a choice made with the keyboard from a selection made in code (only the
@@ -212,9 +214,16 @@ void BookmarksPanel::createKeyboard() {
             CommandRename_Click();
             return true;
         case Qt::Key_Delete:
-            if (List2->currentItem())
-                mDelete->popup(
-                    List2->viewport()->mapToGlobal(List2->visualItemRect(List2->currentItem()).center()));
+            if (QListWidgetItem* item = List2->currentItem()) {
+                // At the item's visible name, inside the list: the padded item is far wider than the list,
+                // and the middle of its whole row lies off the panel.
+                const QRect shown = List2->visualItemRect(item).intersected(List2->viewport()->rect());
+                const QRect row = shown.isEmpty() ? List2->viewport()->rect() : shown;
+                const int nameWidth = List2->fontMetrics().horizontalAdvance(
+                    item->text().left(bookmarks::kFieldLength).trimmed());
+                const QPoint at(row.left() + std::clamp(nameWidth / 2, 1, row.width() - 1), row.center().y());
+                mDelete->popup(List2->viewport()->mapToGlobal(at));
+            }
             return true;
         default:
             return false;
