@@ -142,12 +142,13 @@ TEST_F(WindowSettings, SaveWritesTheSizeAndTheCentredPositionInOrder) {
     } cases[] = {
         {"whole numbers", 12000, 8364, 28800, 16200, kC,
          "[Settings]\r\nForm1W=12000\r\nForm1H=8364\r\nForm1L=8400\r\nForm1T=3918\r\n"},
-        {"halves in C", 11775, 8355, 28800, 16200, kC,
-         "[Settings]\r\nForm1W=11775\r\nForm1H=8355\r\nForm1L=8512.5\r\nForm1T=3922.5\r\n"},
-        {"halves in English: no thousands separator", 11775, 8355, 28800, 16200, kEnglish,
-         "[Settings]\r\nForm1W=11775\r\nForm1H=8355\r\nForm1L=8512.5\r\nForm1T=3922.5\r\n"},
-        {"halves in French", 11775, 8355, 28800, 16200, kFrench,
-         "[Settings]\r\nForm1W=11775\r\nForm1H=8355\r\nForm1L=8512,5\r\nForm1T=3922,5\r\n"},
+        // An odd size would centre at half a twip: the position is the whole twip below it.
+        {"no half twips in C", 11775, 8355, 28800, 16200, kC,
+         "[Settings]\r\nForm1W=11775\r\nForm1H=8355\r\nForm1L=8512\r\nForm1T=3922\r\n"},
+        {"no half twips in English: no thousands separator", 11775, 8355, 28800, 16200, kEnglish,
+         "[Settings]\r\nForm1W=11775\r\nForm1H=8355\r\nForm1L=8512\r\nForm1T=3922\r\n"},
+        {"no half twips in French", 11775, 8355, 28800, 16200, kFrench,
+         "[Settings]\r\nForm1W=11775\r\nForm1H=8355\r\nForm1L=8512\r\nForm1T=3922\r\n"},
         {"larger than the screen: a negative position", 30000, 17000, 28800, 16200, kC,
          "[Settings]\r\nForm1W=30000\r\nForm1H=17000\r\nForm1L=-600\r\nForm1T=-400\r\n"},
     };
@@ -189,7 +190,7 @@ TEST_F(WindowSettings, WhatIsSavedIsLoadedBackCentred) {
         QFile::remove(path());
         Moduleini::SaveWindowSettings(path(), 11775, 8355, 28815, 16200, locale);
         const WindowPlacement got = Moduleini::LoadWindowSettings(path(), {1, 2, 3, 4}, nullptr, locale);
-        EXPECT_EQ(got, (WindowPlacement{11775, 8355, 8520, 3922.5}));
+        EXPECT_EQ(got, (WindowPlacement{11775, 8355, 8520, 3922}));
     }
 }
 
