@@ -22,12 +22,14 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -35,6 +37,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,6 +92,46 @@ void StoreBuild(benchmark::State& state) {
     state.SetLabel(std::to_string(messageStore().count) + " display lines");
 }
 BENCHMARK(StoreBuild)->Unit(benchmark::kMillisecond);
+
+// The reader's start in an app folder whose Bookmarks.dat and Search.dat are each of the largest size the
+// program reads, filled with random bytes (from a fixed seed): the window made (it reads both files),
+// its store built, shown and through its first activation (the list and the history box laid out).
+// Beside it the same start without the two files: the files may add at most a second.
+void startReader(benchmark::State& state, bool withFiles) {
+    QTemporaryDir dir;
+    appfolder::set(dir.path());
+    if (withFiles) {
+        QRandomGenerator random(34);
+        for (const char* name : {"Bookmarks.dat", "Search.dat"}) {
+            QByteArray bytes(16 * 1024 * 1024, Qt::Uninitialized);
+            random.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+                state.SkipWithError("cannot write the files");
+        }
+    }
+    for (auto _ : state) {
+        auto form = std::make_unique<Form1>();
+        QString error;
+        if (!form->buildMessageStore(&error)) state.SkipWithError(qPrintable(error));
+        form->show();
+        while (!form->firstActivationDone())
+            QApplication::processEvents();
+        state.PauseTiming();
+        finishMessageStore(messageTempFile());
+        form->hide();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+void StartWithFilesAtTheirLimits(benchmark::State& state) {
+    startReader(state, true);
+}
+BENCHMARK(StartWithFilesAtTheirLimits)->Unit(benchmark::kMillisecond);
+void StartWithoutFiles(benchmark::State& state) {
+    startReader(state, false);
+}
+BENCHMARK(StartWithoutFiles)->Unit(benchmark::kMillisecond);
 
 // One redraw of a full 1920 x 1080 window at the largest text size, as every arrow step and drag does:
 // the page drawn and painted into the window (the page keeps its drawing calls and paints from them).

@@ -30,8 +30,10 @@ declare -A floor=([StoreBuild]=FloorStoreBuild [Rewrap]=FloorStoreBuild
                   [NextSearchHit]=FloorDrawPageLarge1920x1080
                   [PrintLayoutWholeA4]=FloorPrintLayoutWholeA4)
 # Figures without a floor: a budget in milliseconds (a search of a text sixteen times larger, with its
-# page, within one frame at 60 Hz).
+# page, within one frame at 60 Hz; a message laid out for the print preview, within a frame too; the start
+# with a bookmark list and a search history of the largest size read, within a second).
 declare -A budget=([HandoutLongest]=15 [SearchAccentsIgnored]=2 [PrintPreviewOneMessage]=16.7
+                   [StartWithFilesAtTheirLimits]=1000
                    [SearchSixteenTimesTheText/CommonWord]=16.7 [SearchSixteenTimesTheText/FoundNowhere]=16.7)
 
 toMs='{ t = $1; if ($2 ~ /us/) t /= 1000; if ($2 ~ /ns/) t /= 1e6; printf "%.3f", t }'

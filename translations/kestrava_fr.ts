@@ -350,6 +350,14 @@ n’a pas pu être supprimé.
         <translation>Ce n’est pas un fichier.</translation>
     </message>
     <message>
+        <source>It holds too many lines to be a bookmark list.</source>
+        <translation>Il contient trop de lignes pour être une liste de signets.</translation>
+    </message>
+    <message>
+        <source>It does not hold a search history: it has a line longer than any search text, or too many lines.</source>
+        <translation>Il ne contient pas un historique de recherche&#xa0;: une de ses lignes est plus longue que tout texte recherché, ou il a trop de lignes.</translation>
+    </message>
+    <message>
         <source>It is too large to be a bookmark list.</source>
         <translation>Il est trop grand pour être une liste de signets.</translation>
     </message>
@@ -634,18 +642,6 @@ Remplacer ce fichier par les recherches de cette session&#xa0;?</translation>
     <message>
         <source>The message text (resource 101) is missing from the program.</source>
         <translation>Le texte des messages (ressource 101) manque dans le programme.</translation>
-    </message>
-    <message>
-        <source>%1: cannot replace the old file</source>
-        <translation>%1&#xa0;: impossible de remplacer l’ancien fichier</translation>
-    </message>
-    <message>
-        <source>%1: cannot write it (%2)</source>
-        <translation>%1&#xa0;: impossible de l’écrire (%2)</translation>
-    </message>
-    <message>
-        <source>%1: cannot read it back (%2)</source>
-        <translation>%1&#xa0;: impossible de le relire (%2)</translation>
     </message>
     <message>
         <source>Print</source>

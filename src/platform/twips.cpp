@@ -1,5 +1,7 @@
 #include "platform/twips.h"
 
+#include "platform/window_frame.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
@@ -19,6 +21,13 @@ double logicalDpiX() {
 double logicalDpiY() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->logicalDotsPerInchY() : 96.0;
+}
+
+// The client size the program gives the window, remembered as such (see requestedClientSize).
+void resizeClient(QWidget* window, QSize client) {
+    client = client.expandedTo(QSize(1, 1));
+    window->setProperty("twipsRequestedClient", client);
+    window->resize(client);
 }
 
 double stored(const QWidget* w, const char* name, double fallback) {
@@ -110,12 +119,29 @@ double height(const QWidget* w) {
     return read(w, kHeight, w->height(), false);
 }
 
+namespace {
+const QSize kUsualFrame(2 * 4, 4 + 4 + 22); // borders and a caption bar, close to a common desktop
+}
+
 QSize frameExtra(const QWidget* window) {
+    // On a real display only a frame the window manager publishes counts: none where it publishes none
+    // (a frame measured there may hold an invisible shadow, or change from run to run), and the usual one
+    // only until it publishes the window's own.
+    if (const std::optional<bool> known = windowframe::framesKnown()) {
+        if (!*known) return {0, 0};
+        if (window->isVisible())
+            if (const std::optional<QSize> published = windowframe::publishedFrame(window)) return *published;
+        return kUsualFrame;
+    }
     if (window->isVisible()) {
         const QSize extra = window->frameGeometry().size() - window->size();
         if (extra.width() > 0 || extra.height() > 0) return extra;
     }
-    return {2 * 4, 4 + 4 + 22}; // borders and a caption bar, close to a common desktop
+    return kUsualFrame;
+}
+
+QSize requestedClientSize(const QWidget* window) {
+    return window->property("twipsRequestedClient").toSize();
 }
 
 // The outer size set last is read back exactly while the window still has the client size it gave.
@@ -142,14 +168,16 @@ void setWindowSize(QWidget* window, double outerWidth, double outerHeight) {
     const QSize extra = frameExtra(window);
     window->setProperty("twipsOuterWidth", outerWidth);
     window->setProperty("twipsOuterHeight", outerHeight);
-    window->resize(std::max(1, toPixelsX(outerWidth) - extra.width()),
-                   std::max(1, toPixelsY(outerHeight) - extra.height()));
+    resizeClient(window,
+                 QSize(toPixelsX(outerWidth) - extra.width(), toPixelsY(outerHeight) - extra.height()));
 }
 void setWindowPosition(QWidget* window, double l, double t) {
+    if (windowframe::placedByCompositor()) return;
     window->move(toPixelsX(l), toPixelsY(t));
 }
 
 void centreOnScreen(QWidget* window) {
+    if (windowframe::placedByCompositor()) return;
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
@@ -161,6 +189,7 @@ void centreOnScreen(QWidget* window) {
 namespace {
 const char* const kPlaced = "twipsPlacedOuter";      // the outer rectangle asked for, in pixels
 const char* const kPlacedExtra = "twipsPlacedExtra"; // the frame it was applied with
+
 } // namespace
 
 void placeWindow(QWidget* window, double l, double t, double outerWidth, double outerHeight) {
@@ -170,21 +199,30 @@ void placeWindow(QWidget* window, double l, double t, double outerWidth, double 
     window->setProperty("twipsOuterHeight", outerHeight);
     const QSize extra = frameExtra(window);
     window->setProperty(kPlacedExtra, extra);
-    window->resize(std::max(1, outer.width() - extra.width()), std::max(1, outer.height() - extra.height()));
-    window->move(outer.topLeft());
+    resizeClient(window, QSize(outer.width() - extra.width(), outer.height() - extra.height()));
+    // A Wayland compositor places its windows itself.
+    if (!windowframe::placedByCompositor()) window->move(outer.topLeft());
 }
 
 void settleFrame(QWidget* window) {
     const QVariant placed = window->property(kPlaced);
     if (!placed.isValid() || !window->isVisible()) return;
-    const QSize real = window->frameGeometry().size() - window->size();
-    if (real.width() <= 0 && real.height() <= 0) return; // no frame yet (or none at all)
+    QSize real;
+    if (const std::optional<bool> known = windowframe::framesKnown()) {
+        if (!*known) return forgetPlacement(window); // placed as asked already: there is no frame to add
+        const std::optional<QSize> published = windowframe::publishedFrame(window);
+        // Not framed yet, or Qt does not know it yet (it places the frame by what it knows).
+        if (!published || (!published->isNull() && window->frameGeometry().size() == window->size())) return;
+        real = *published;
+    } else {
+        real = window->frameGeometry().size() - window->size();
+        if (real.width() <= 0 && real.height() <= 0) return; // no frame yet (or none at all)
+    }
     // Once only: from here the window's size and place are the user's.
     forgetPlacement(window);
     const QRect outer = placed.toRect();
     if (real != window->property(kPlacedExtra).toSize())
-        window->resize(std::max(1, outer.width() - real.width()),
-                       std::max(1, outer.height() - real.height()));
+        resizeClient(window, QSize(outer.width() - real.width(), outer.height() - real.height()));
     if (window->frameGeometry().topLeft() != outer.topLeft()) window->move(outer.topLeft());
 }
 

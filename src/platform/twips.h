@@ -53,8 +53,13 @@ void placeWindow(QWidget* window, double left, double top, double outerWidth, do
 void settleFrame(QWidget* window);
 void forgetPlacement(QWidget* window);
 
-// Frame sizes added to the client area by the window manager, in pixels; before a window is shown the
-// usual decoration is assumed so that outer sizes are right from the start.
+// Frame sizes added to the client area by the window manager, in pixels: on a real display the frame the
+// window manager publishes for the window (the usual one until it does, none where it publishes none, as
+// on Wayland); elsewhere the measured frame, or the usual one before the window is shown.
 QSize frameExtra(const QWidget* window);
+
+// The client size (pixels) the program last gave the window through these functions: a size other than
+// this one at the end came from the user (or the window manager), not from the program.
+QSize requestedClientSize(const QWidget* window);
 
 } // namespace twips

@@ -60,6 +60,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     readeraccessible::install();
     placeCentred(kDesignWidth, kDesignHeight);
     normalOuterSize_ = QSizeF(kDesignWidth, kDesignHeight);
+    normalClientSize_ = twips::requestedClientSize(this);
     // In stacking order, bottom first.
     createLayout();
     menuBar_ = new MenuBar(this);
@@ -260,7 +261,10 @@ Moduleini::WindowPlacement Form1::SavedPlacement(const QString& settingsFile,
 void Form1::LoadWindowSettingsIntoWindow(const QString& settingsFile) {
     const Moduleini::WindowPlacement saved = SavedPlacement(settingsFile, &globals::textSizeSetting);
     twips::placeWindow(this, saved.left, saved.top, saved.width, saved.height);
-    if (isNormalState()) normalOuterSize_ = QSizeF(saved.width, saved.height);
+    if (isNormalState()) {
+        normalOuterSize_ = QSizeF(saved.width, saved.height);
+        normalClientSize_ = twips::requestedClientSize(this);
+    }
 }
 
 QSize Form1::FirstActivationOuterSize() const {
@@ -293,15 +297,20 @@ void Form1::placeCentred(double outerWidth, double outerHeight) {
     twips::placeWindow(this, p.left, p.top, p.width, p.height);
 }
 
+// The size and place are written only when the user changed the size (or the file lacks them): a
+// window nobody touched leaves the file as it is, whatever frame the window manager reports meanwhile.
+// They are then the window's own size plus only the frame the window manager publishes.
 void Form1::Form_QueryUnload() {
     const QScreen* s = screen();
     if (!s) return;
     // Closed maximised or minimised, the window keeps the size it has when restored.
-    const QSizeF outer =
-        isNormalState() ? QSizeF(twips::windowWidth(this), twips::windowHeight(this)) : normalOuterSize_;
-    Moduleini::SaveWindowSettings(appfolder::file(Moduleini::kIniFileName), outer.width(), outer.height(),
-                                  twips::fromPixelsX(s->geometry().width()),
-                                  twips::fromPixelsY(s->geometry().height()));
+    const QSize client = isNormalState() ? size() : normalClientSize_;
+    const QString iniPath = appfolder::file(Moduleini::kIniFileName);
+    if (client == twips::requestedClientSize(this) && Moduleini::HasWindowPlacement(iniPath)) return;
+    const QSize outer = client + twips::frameExtra(this);
+    Moduleini::SaveWindowSettings(
+        iniPath, twips::fromPixelsX(outer.width()), twips::fromPixelsY(outer.height()),
+        twips::fromPixelsX(s->geometry().width()), twips::fromPixelsY(s->geometry().height())));
 }
 
 void Form1::Form_Unload() {
@@ -350,12 +359,15 @@ bool Form1::isNormalState() const {
 void Form1::rememberNormalSize() {
     if (!isNormalState()) return;
     pendingNormalSize_ = QSizeF(twips::windowWidth(this), twips::windowHeight(this));
+    pendingNormalClient_ = size();
     if (!normalSizeTimer_) {
         normalSizeTimer_ = new QTimer(this);
         normalSizeTimer_->setSingleShot(true);
         normalSizeTimer_->setInterval(kNormalSizeHoldMs);
         connect(normalSizeTimer_, &QTimer::timeout, this, [this] {
-            if (isNormalState()) normalOuterSize_ = pendingNormalSize_;
+            if (!isNormalState()) return;
+            normalOuterSize_ = pendingNormalSize_;
+            normalClientSize_ = pendingNormalClient_;
         });
     }
     normalSizeTimer_->start();

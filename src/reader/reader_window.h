@@ -335,6 +335,8 @@ private:
     void rememberNormalSize();
     QSizeF normalOuterSize_;   // twips
     QSizeF pendingNormalSize_; // twips, until it has held
+    QSize normalClientSize_;   // pixels: the window's own size in the normal state
+    QSize pendingNormalClient_;
     QTimer* normalSizeTimer_ = nullptr;
     bool resizing_ = false;
     int wheelRemainder_ = 0; // eighths of a degree not yet turned into lines

@@ -132,14 +132,20 @@ WindowPlacement CentredOnScreen(double width, double height, QRectF screenTwips,
     return FitOnScreen(p, availableTwips);
 }
 
+bool HasWindowPlacement(const QString& iniPath) {
+    for (const char* key : {"Form1W", "Form1H", "Form1L", "Form1T"})
+        if (ReadIni(iniPath, kSettingsSection, QString::fromLatin1(key), QString()).isEmpty()) return false;
+    return true;
+}
+
 void SaveWindowSettings(const QString& iniPath, double width, double height, double screenWidth,
                         double screenHeight) {
     const auto text = [](double v) { return singleToText(toSingle(v)); };
     WriteIniValues(iniPath, kSettingsSection,
                    {{QStringLiteral("Form1W"), text(width)},
                     {QStringLiteral("Form1H"), text(height)},
-                    {QStringLiteral("Form1L"), text(screenWidth / 2 - width / 2)},
-                    {QStringLiteral("Form1T"), text(screenHeight / 2 - height / 2)}});
+                    {QStringLiteral("Form1L"), text(std::floor(screenWidth / 2 - width / 2))},
+                    {QStringLiteral("Form1T"), text(std::floor(screenHeight / 2 - height / 2))}});
 }
 
 QString singleToText(float v) {

@@ -38,8 +38,12 @@ WindowPlacement FitOnScreen(WindowPlacement p, QRectF availableTwips);
 // one place a window of the same size alike, whatever panels the desktop has.
 WindowPlacement CentredOnScreen(double width, double height, QRectF screenTwips, QRectF availableTwips);
 
+// Whether the file holds all four of "Form1W", "Form1H", "Form1L" and "Form1T", each with a value.
+bool HasWindowPlacement(const QString& iniPath);
+
 // Writes "Form1W", "Form1H", then the left and top that centre a window of that size on the screen
-// ("Form1L", "Form1T"), all four in one write of the file. A failed write is ignored.
+// ("Form1L", "Form1T", whole twips: never half of one), all four in one write of the file. A failed
+// write is ignored.
 void SaveWindowSettings(const QString& iniPath, double width, double height, double screenWidth,
                         double screenHeight);
 

@@ -1,9 +1,9 @@
 #include "store/message_store.h"
 
+#include "platform/code_page.h"
 #include "platform/text_file.h"
 #include "platform/vb_math.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -162,25 +162,15 @@ int MessageStore::lineAt(const TextPosition& p) const {
 
 bool buildMessageStoreThroughFile(const QByteArray& text, const QString& tempPath, int wrapWidth,
                                   MessageStore* store, QString* error) {
-    QString reason;
-    if (QFile::exists(tempPath) && !QFile::remove(tempPath)) {
-        if (error)
-            *error = QCoreApplication::translate("Kestrava", "%1: cannot replace the old file").arg(tempPath);
-        return false;
-    }
-    if (!textfile::writeScratchBytes(tempPath, text, &reason)) {
-        if (error)
-            *error =
-                QCoreApplication::translate("Kestrava", "%1: cannot write it (%2)").arg(tempPath, reason);
-        return false;
-    }
+    // The file is a step of the build, not a need of it: when it cannot be replaced, written or read back
+    // (a full disk, a folder that cannot be written), the same lines come from the text in memory and
+    // the reader opens all the same, saying nothing.
+    if (error) error->clear();
     QStringList lines;
-    if (!textfile::readLines(tempPath, &lines, &reason)) {
-        if (error)
-            *error =
-                QCoreApplication::translate("Kestrava", "%1: cannot read it back (%2)").arg(tempPath, reason);
-        return false;
-    }
+    const bool throughFile = (!QFile::exists(tempPath) || QFile::remove(tempPath)) &&
+                             textfile::writeScratchBytes(tempPath, text) &&
+                             textfile::readLines(tempPath, &lines);
+    if (!throughFile) lines = textfile::splitLines(cp1252::decode(text));
     *store = buildStoreFromLines(lines, wrapWidth);
     return true;
 }

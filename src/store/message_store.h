@@ -82,7 +82,8 @@ void rewrapStore(MessageStore* store, int wrapWidth, const PieceFits& fits = {},
 
 // The whole build through the temporary message file: the bytes are written to tempPath (replacing a
 // stale file), read back as lines and wrapped. The file stays until finishMessageStore removes it.
-// Returns false with *error naming the file and the reason when the file cannot be written or read.
+// When the file cannot be replaced, written or read back (a full disk), the lines are taken from the
+// text in memory instead, and the store is the same. Always true; *error is left empty.
 bool buildMessageStoreThroughFile(const QByteArray& text, const QString& tempPath, int wrapWidth,
                                   MessageStore* store, QString* error);
 

@@ -4,7 +4,7 @@
 # touched, it comes back at exactly the same size and place as on its first start, its whole frame
 # centred on the screen (also under a window manager whose task bar makes the available area smaller);
 # closed maximised, it comes back at the size and place it had before, not maximised; saved absurd values still
-# give a frame on the screen.
+# give a frame on the screen. Closed without a change of size, it leaves the settings file as it is.
 # Exits 77 (skipped) when the display tools are missing.
 set -u
 program=$1
@@ -72,7 +72,12 @@ for cycle in 1 2 3 4; do
   echo "cycle $cycle: frame $frame"
   [ -z "$first" ] && first=$frame
   if [ "$frame" != "$first" ]; then echo "FAIL: the frame changed from $first"; status=1; fi
+  # From the second close on nobody changed the size: the settings file keeps its bytes.
+  sum=$(md5sum <"$folder/KesvMesgs.ini")
+  if [ "$cycle" -gt 1 ] && [ "$sum" != "$kept" ]; then echo "FAIL: the settings file changed"; status=1; fi
+  kept=$sum
 done
+if grep -q '[.,]' "$folder/KesvMesgs.ini"; then echo "FAIL: a fraction in the settings file"; status=1; fi
 # Closed maximised: the next start gives back the size and place it had before it was maximised.
 frame=$(frame_of_run maximise) || { echo "$frame"; exit 1; }
 echo "closed maximised: frame $frame"

@@ -212,3 +212,21 @@ TEST(Bookmarks, ReadsSavesAndDeletesTheFile) {
     EXPECT_FALSE(tooLarge.error.isEmpty());
     EXPECT_TRUE(tooLarge.items.isEmpty());
 }
+
+// A file under the size limit may still hold more lines than any list the program writes: up to the
+// item limit it is read whole, beyond it refused as unreadable (and so never written over unasked).
+TEST(Bookmarks, AFileOfMoreItemsThanTheLimitIsRefused) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kFileName);
+    for (const qsizetype lines : {kMaxItems - 1, kMaxItems, kMaxItems + 1}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("x\r\n").repeated(lines));
+        f.close();
+        const BookmarkFile read = ReadBookmarks(path);
+        const bool within = lines <= kMaxItems;
+        EXPECT_EQ(read.state, within ? BookmarkFile::State::Read : BookmarkFile::State::Unreadable) << lines;
+        EXPECT_EQ(read.items.size(), within ? lines : 0) << lines;
+        EXPECT_EQ(read.error.isEmpty(), within) << lines;
+    }
+}

@@ -122,7 +122,7 @@ void makeFile(const QString& path, const QByteArray& head, qint64 size) {
 
 // The notes and the settings file have a size limit, as the bookmark list and the search history have:
 // a file over it is not read (the readers give what they give for an unreadable file) and not written
-// over; one of exactly the limit is read.
+// over; one of exactly the limit, or just under it, is read.
 TEST(FileKinds, FilesOverTheirLimitAreNotReadNorWrittenOver) {
     const QByteArray settings("[Settings]\r\nForm1W=9000\r\nTxtSze=Large\r\n");
     struct Case {
@@ -168,7 +168,7 @@ TEST(FileKinds, FilesOverTheirLimitAreNotReadNorWrittenOver) {
          }},
     };
     for (const Case& c : cases) {
-        for (const qint64 size : {c.limit, c.limit + 1, qint64(200) * 1024 * 1024}) {
+        for (const qint64 size : {c.limit - 1, c.limit, c.limit + 1, qint64(200) * 1024 * 1024}) {
             QTemporaryDir dir;
             const QString path = dir.filePath(QString::fromLatin1(c.file));
             makeFile(path, c.head, size);

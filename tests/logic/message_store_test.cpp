@@ -3,10 +3,13 @@
 #include "platform/text_file.h"
 #include "platform/vb_math.h"
 #include "store/message_store.h"
+#include "support/file_faults.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 // Every character 100 twips wide.
@@ -178,12 +181,42 @@ TEST(Store, BuildsThroughTheTemporaryFileReplacingAStaleOne) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(Store, ReportsTheFileAndTheReasonWhenTheFolderCannotBeWritten) {
-    MessageStore store;
-    QString error;
-    const QString path = QStringLiteral("/nonexistent-folder/~KesvMessages");
-    EXPECT_FALSE(buildMessageStoreThroughFile("1984", path, 40, &store, &error));
-    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+// The temporary file is a step, not a need: on a full disk, in a folder that cannot be written or that
+// does not exist, the store is built from the text in memory, the same as through the file, and nothing
+// is left behind.
+TEST(Store, BuildsTheSameStoreWhenTheTemporaryFileCannotBeWritten) {
+    const QByteArray text("1984\r\n\r\nun \"message\" assez long pour deux lignes\r\n\r\n\r\nun autre\0", 60);
+    QTemporaryDir good;
+    MessageStore expected;
+    ASSERT_TRUE(buildMessageStoreThroughFile(text, good.filePath("~KesvMessages"), 12, &expected, nullptr));
+    ASSERT_EQ(expected.count, 7);
+
+    enum class Fault { NoFolder, DiskFull, ReadOnlyFolder };
+    for (const Fault fault : {Fault::NoFolder, Fault::DiskFull, Fault::ReadOnlyFolder}) {
+        QTemporaryDir dir;
+        const QString path =
+            fault == Fault::NoFolder ? dir.filePath("gone/~KesvMessages") : dir.filePath("~KesvMessages");
+        MessageStore store;
+        QString error = QStringLiteral("not cleared");
+        {
+            filefaults::Mode readOnly(dir.path(), fault == Fault::ReadOnlyFolder ? filefaults::kReadOnlyFolder
+                                                                                 : filefaults::kOpenFolder);
+            filefaults::OrdinaryUser user;
+            ASSERT_TRUE(readOnly.ok() && user.ok());
+            std::optional<filefaults::DiskFull> full;
+            if (fault == Fault::DiskFull) full.emplace(16);
+            EXPECT_TRUE(buildMessageStoreThroughFile(text, path, 12, &store, &error)) << int(fault);
+        }
+        EXPECT_TRUE(error.isEmpty()) << int(fault);
+        EXPECT_EQ(store.displayLines, expected.displayLines) << int(fault);
+        EXPECT_EQ(store.paragraphs, expected.paragraphs) << int(fault);
+        EXPECT_EQ(store.count, expected.count) << int(fault);
+        EXPECT_EQ(store.years, expected.years) << int(fault);
+        finishMessageStore(path);
+        EXPECT_TRUE(
+            QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty())
+            << int(fault);
+    }
 }
 
 // The text that ships inside the program.

@@ -205,3 +205,35 @@ TEST(SearchLogName, AcceptsAFileNameInTheFolderAndRefusesTheRest) {
         }
     }
 }
+
+// A file under the size limit may still hold what no history of searches holds: more lines than the
+// limit, or a line longer than any search text. Up to each limit it is read, beyond it refused as
+// unreadable (and so never written over unasked).
+TEST(SearchHistory, AFileBeyondTheLineLimitsIsRefused) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Search.dat"));
+    struct Case {
+        QByteArray bytes;
+        bool read;
+    } cases[] = {
+        {QByteArray("x\r\n").repeated(kMaxHistoryLines - 1), true},
+        {QByteArray("x\r\n").repeated(kMaxHistoryLines), true},
+        {QByteArray("x\r\n").repeated(kMaxHistoryLines + 1), false},
+        {QByteArray("\n").repeated(kMaxHistoryLines + 1), false},
+        {"\"" + QByteArray(kMaxHistoryLineLength - 1, 'a') + "\"\r\n", true},
+        {"\"" + QByteArray(kMaxHistoryLineLength, 'a') + "\r\nb\"\r\n", true},
+        {"\"b\r\n" + QByteArray(kMaxHistoryLineLength + 1, 'a') + "\"\r\n", false},
+        {QByteArray(16 * 1024 * 1024, 'a'), false},
+    };
+    for (const Case& c : cases) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        const HistoryFile file = ReadHistory(path);
+        EXPECT_EQ(file.state, c.read ? HistoryFile::State::Read : HistoryFile::State::Unreadable)
+            << c.bytes.size();
+        EXPECT_EQ(file.history.isEmpty(), !c.read) << c.bytes.size();
+        EXPECT_EQ(file.error.isEmpty(), c.read) << c.bytes.size();
+    }
+}

@@ -149,8 +149,9 @@ TEST_F(WindowSettings, SaveWritesTheSizeAndTheCentredPositionInOrder) {
          "[Settings]\r\nForm1W=12000\r\nForm1H=8364\r\nForm1L=8400\r\nForm1T=3918\r\n"},
         {"the design size", 11784, 7824, 19200, 15360,
          "[Settings]\r\nForm1W=11784\r\nForm1H=7824\r\nForm1L=3708\r\nForm1T=3768\r\n"},
-        {"halves", 11775, 8355, 28800, 16200,
-         "[Settings]\r\nForm1W=11775\r\nForm1H=8355\r\nForm1L=8512.5\r\nForm1T=3922.5\r\n"},
+        // An odd size would centre at half a twip: the position is the whole twip below it.
+        {"no half twips", 11775, 8355, 28800, 16200,
+         "[Settings]\r\nForm1W=11775\r\nForm1H=8355\r\nForm1L=8512\r\nForm1T=3922\r\n"},
         {"the smallest width", 7000, 5300, 19200, 15360,
          "[Settings]\r\nForm1W=7000\r\nForm1H=5300\r\nForm1L=6100\r\nForm1T=5030\r\n"},
         {"larger than the screen: a negative position", 30000, 17000, 28800, 16200,
@@ -198,7 +199,7 @@ TEST_F(WindowSettings, WhatIsSavedIsLoadedBackCentred) {
         QFile::remove(path());
         Moduleini::SaveWindowSettings(path(), 11775, 8355, 28815, 16200);
         const WindowPlacement got = Moduleini::LoadWindowSettings(path(), {1, 2, 3, 4}, nullptr);
-        EXPECT_EQ(got, (WindowPlacement{11775, 8355, 8520, 3922.5}));
+        EXPECT_EQ(got, (WindowPlacement{11775, 8355, 8520, 3922}));
     }
 }
 

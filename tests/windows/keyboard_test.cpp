@@ -482,11 +482,26 @@ void KeyboardTest::theBookmarkListByKeys() {
     QVERIFY(!pageFirstRow().startsWith(key));
     press(f, Qt::Key_Return);
     QVERIFY2(pageFirstRow().startsWith(key), qPrintable(pageFirstRow()));
-    // Delete offers the delete menu rather than deleting at once; Escape leaves the list whole.
+    // Delete offers the delete menu rather than deleting at once, at the bookmark's name inside the list
+    // (the window dragged left first, so that a menu put past the list is not pushed back by the screen's
+    // edge); Escape leaves the list whole.
     QCOMPARE(QApplication::focusWidget(), list);
+    f->move(-f->width() / 2, f->y());
+    QTRY_COMPARE(f->x(), -f->width() / 2);
     press(f, Qt::Key_Delete);
     auto* menu = f->findChild<QMenu*>();
     QVERIFY(menu && menu->isVisible());
+    const QRect listOnScreen(list->mapToGlobal(QPoint(0, 0)), list->size());
+    const QRect rowOnScreen(
+        list->viewport()->mapToGlobal(list->visualItemRect(list->currentItem()).topLeft()),
+        list->visualItemRect(list->currentItem()).size());
+    QVERIFY2(listOnScreen.contains(menu->pos()) && menu->pos().y() >= rowOnScreen.top() &&
+                 menu->pos().y() <= rowOnScreen.bottom(),
+             qPrintable(QStringLiteral("menu at %1,%2; list from %3 to %4")
+                            .arg(menu->pos().x())
+                            .arg(menu->pos().y())
+                            .arg(listOnScreen.left())
+                            .arg(listOnScreen.right())));
     QTest::keyClick(menu, Qt::Key_Escape);
     QCOMPARE(list->count(), 2);
     QCOMPARE(dialogs.unexpected, 0);

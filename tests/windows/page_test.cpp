@@ -31,6 +31,7 @@ private slots:
     void aWindowResizedTooSmallForItsPanelsRecovers();
     void badSettingsFilesOpenASaneWindow_data();
     void badSettingsFilesOpenASaneWindow();
+    void theSettingsFileKeepsItsBytesUntilTheUserResizes();
     void yearLinesAreBoldAndTheEndOfTheTextHasNoBox();
     void theClosingLineIsDrawnCentredUnderThePicture();
     void theWrapWidthIsMeasuredAgainstTheDesignWidth();
@@ -312,6 +313,42 @@ void PageTest::badSettingsFilesOpenASaneWindow() {
     QVERIFY(f->frameGeometry().width() <= qMax(area.width(), twips::toPixelsX(7000)));
     QVERIFY(area.intersects(f->frameGeometry()));
     QVERIFY(f->pageState().linesPerPage > 0);
+}
+
+// A window nobody resized leaves the settings file as it is, byte for byte, also in a form the program
+// would not write; once the user resizes it, the new size is written, in whole twips.
+void PageTest::theSettingsFileKeepsItsBytesUntilTheUserResizes() {
+    ReaderFixture reader;
+    const QString path = reader.folder().file(QStringLiteral("KesvMesgs.ini"));
+    const QByteArray handWritten("[Settings]\r\nForm1W=10005.0\r\nForm1H= 6000\r\nForm1L=12\r\nForm1T=7\r\n");
+    const auto bytes = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        QFile ini(path);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(handWritten);
+    }
+    reader.restart(); // starts with the file
+    reader.restart(); // closed untouched
+    reader.restart();
+    QCOMPARE(bytes(), handWritten);
+
+    Form1* f = reader.form();
+    const QSize larger = f->size() + QSize(41, 21);
+    f->resize(larger);
+    QTRY_COMPARE(f->size(), larger);
+    QTest::qWait(400);                                                        // the new size holds
+    const QSize frame = f->frameGeometry().size() == f->size() ? QSize(8, 30) // the usual frame, offscreen
+                                                               : f->frameGeometry().size() - f->size();
+    reader.restart();
+    const QByteArray saved = bytes();
+    QVERIFY2(saved.contains("Form1W=" + QByteArray::number((larger.width() + frame.width()) * 15) + "\r\n"),
+             saved.constData());
+    QVERIFY2(saved.contains("Form1H=" + QByteArray::number((larger.height() + frame.height()) * 15) + "\r\n"),
+             saved.constData());
+    QVERIFY2(!saved.contains('.') && !saved.contains(','), saved.constData());
 }
 
 // "1984", the first line, prints bold; the NUL that ends the text draws nothing after the last line.

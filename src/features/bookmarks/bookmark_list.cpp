@@ -102,11 +102,22 @@ QStringList DecodeBookmarks(const QByteArray& bytes) {
 }
 
 BookmarkFile ReadBookmarks(const QString& path) {
-    return keptfile::readInto(
+    // Counted in the bytes first: a file of millions of empty lines is refused before it is split.
+    const auto decode = [](const QByteArray& bytes) {
+        return bytes.count('\r') > kMaxItems ? QStringList(kMaxItems + 1, QString()) : DecodeBookmarks(bytes);
+    };
+    BookmarkFile file = keptfile::readInto(
         path, kMaxFileBytes,
         {QCoreApplication::translate("Kestrava", "It is not a file."),
          QCoreApplication::translate("Kestrava", "It is too large to be a bookmark list.")},
-        &BookmarkFile::items, DecodeBookmarks);
+        &BookmarkFile::items, decode);
+    if (file.state == BookmarkFile::State::Read && file.items.size() > kMaxItems) {
+        file.state = BookmarkFile::State::Unreadable;
+        file.items.clear();
+        file.error =
+            QCoreApplication::translate("Kestrava", "It holds too many lines to be a bookmark list.");
+    }
+    return file;
 }
 
 bool SaveBookmarks(const QString& path, const QStringList& items, QString* error) {

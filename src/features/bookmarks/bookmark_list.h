@@ -87,6 +87,9 @@ QStringList DecodeBookmarks(const QByteArray& bytes);
 
 // Files larger than this are not read (they were not written by the program).
 constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+// Nor files of more items than this: far more than the largest file the program writes (its items are
+// 201 characters long) holds, and as many as the list takes at once without a wait.
+constexpr qsizetype kMaxItems = 200000;
 
 struct BookmarkFile {
     using State = keptfile::State; // Missing, Read or Unreadable

@@ -20,6 +20,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +40,21 @@ protected:
         const int before = currentRow();
         QListWidget::keyPressEvent(e);
         if (currentRow() != before && onKeyboardChoice) onKeyboardChoice();
+    }
+};
+
+// Draws an item from its first characters only (a whole item of the program's own is 201 long): a list
+// read from a file may hold lines of megabytes, which the list would otherwise lay out whole to draw
+// the little of them that shows.
+class ItemStart : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        constexpr qsizetype kShown = 2 * bookmarks::kFieldLength + 1;
+        if (option->text.size() > kShown) option->text.truncate(kShown);
     }
 };
 
@@ -122,6 +140,10 @@ void BookmarksPanel::createControls() {
     // Only the start of each name shows: the padded name keeps the separator and the key out of view.
     List2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List2->setTextElideMode(Qt::ElideNone);
+    // Every row is one line in one font: the list sizes its rows from the first one instead of laying
+    // out every item's text (thousands of padded items in a large file would take minutes).
+    List2->setUniformItemSizes(true);
+    List2->setItemDelegate(new ItemStart(List2));
     twips::setGeometry(List2, 300, 5300, 2328, 1000);
     deviceframe::keep(List2);
 
@@ -194,9 +216,16 @@ void BookmarksPanel::createKeyboard() {
             CommandRename_Click();
             return true;
         case Qt::Key_Delete:
-            if (List2->currentItem())
-                mDelete->popup(
-                    List2->viewport()->mapToGlobal(List2->visualItemRect(List2->currentItem()).center()));
+            if (QListWidgetItem* item = List2->currentItem()) {
+                // At the item's visible name, inside the list: the padded item is far wider than the list,
+                // and the middle of its whole row lies off the panel.
+                const QRect shown = List2->visualItemRect(item).intersected(List2->viewport()->rect());
+                const QRect row = shown.isEmpty() ? List2->viewport()->rect() : shown;
+                const int nameWidth = List2->fontMetrics().horizontalAdvance(
+                    item->text().left(bookmarks::kFieldLength).trimmed());
+                const QPoint at(row.left() + std::clamp(nameWidth / 2, 1, row.width() - 1), row.center().y());
+                mDelete->popup(List2->viewport()->mapToGlobal(at));
+            }
             return true;
         default:
             return false;

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/translation.h"
 #include "platform/twips.h"
+#include "platform/window_frame.h"
 #include "shared/globals.h"
 
 #include <QCloseEvent>
@@ -46,6 +47,7 @@ void saveOnQuit() {
 Form3* createWindow() {
     saveOnQuit();
     g_window = new Form3();
+    windowframe::ownedByReader(g_window);
     return g_window;
 }
 

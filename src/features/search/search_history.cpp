@@ -5,6 +5,7 @@
 #include "shared/kept_file.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -61,15 +62,19 @@ QString DecodeHistory(const QByteArray& bytes) {
             whole.chop(1);
         return boxLineBreaks(whole);
     }
+    // Taken a run at a time, from one double quote to the next.
     QString value;
-    for (qsizetype i = start + 1; i < text.size(); ++i) {
-        if (text[i] != u'"') {
-            value += text[i];
-            continue;
+    qsizetype from = start + 1;
+    while (from < text.size()) {
+        const qsizetype quote = text.indexOf(u'"', from);
+        if (quote < 0) {
+            value += QStringView(text).mid(from);
+            break;
         }
-        if (i + 1 < text.size() && text[i + 1] == u'"') {
+        value += QStringView(text).mid(from, quote - from);
+        if (quote + 1 < text.size() && text[quote + 1] == u'"') {
             value += u'"';
-            ++i;
+            from = quote + 2;
             continue;
         }
         break;
@@ -77,12 +82,38 @@ QString DecodeHistory(const QByteArray& bytes) {
     return boxLineBreaks(value);
 }
 
+bool LooksLikeHistory(const QString& history) {
+    qsizetype lines = 0;
+    qsizetype from = 0;
+    while (from <= history.size()) {
+        qsizetype end = history.indexOf(u'\n', from);
+        if (end < 0) end = history.size();
+        if (end - from > kMaxHistoryLineLength || ++lines > kMaxHistoryLines) return false;
+        from = end + 1;
+    }
+    return true;
+}
+
 HistoryFile ReadHistory(const QString& path) {
-    return keptfile::readInto(
+    bool tooManyLines = false;
+    HistoryFile file = keptfile::readInto(
         path, kMaxHistoryFileBytes,
         {QCoreApplication::translate("Kestrava", "It is not a file."),
          QCoreApplication::translate("Kestrava", "It is too large to be a search history.")},
-        &HistoryFile::history, DecodeHistory);
+        &HistoryFile::history, [&tooManyLines](const QByteArray& bytes) {
+            // Counted in the bytes first: a file of millions of line breaks is refused before it is
+            // decoded (each CR and each LF ends a line, a CR LF pair only one).
+            tooManyLines = std::max(bytes.count('\r'), bytes.count('\n')) > kMaxHistoryLines;
+            return tooManyLines ? QString() : DecodeHistory(bytes);
+        });
+    if (file.state == HistoryFile::State::Read && (tooManyLines || !LooksLikeHistory(file.history))) {
+        file.state = HistoryFile::State::Unreadable;
+        file.history.clear();
+        file.error = QCoreApplication::translate(
+            "Kestrava", "It does not hold a search history: it has a line longer than any search text, "
+                        "or too many lines.");
+    }
+    return file;
 }
 
 bool SaveHistory(const QString& path, const QString& history, QString* error) {

@@ -15,6 +15,14 @@ namespace search {
 // Files larger than this are not read (they were not written by the program).
 constexpr qint64 kMaxHistoryFileBytes = 16 * 1024 * 1024;
 
+// The most a history holds that the box can show at once without a wait: its lines (searches) and the
+// characters of one line (the longest text the search box takes). A file beyond either was not written
+// by the program, and is read as unreadable.
+constexpr qsizetype kMaxHistoryLines = 200000;
+constexpr qsizetype kMaxHistoryLineLength = 32767;
+// Whether a decoded history is within those limits.
+bool LooksLikeHistory(const QString& history);
+
 // Adds a search text to the history when the history does not hold it yet (an exact, case-sensitive
 // test on the whole history): the text and a line break go at the end, after a line break of their own
 // when the history's last line has none. True when it was added.

@@ -10,6 +10,7 @@
 #include "platform/translation.h"
 #include "platform/twips.h"
 #include "platform/vb_math.h"
+#include "platform/window_frame.h"
 #include "shared/globals.h"
 #include "shared/search_log_folder.h"
 
@@ -313,7 +314,10 @@ Form7* viewerWindow() {
 }
 
 Form7* touchViewer() {
-    if (!g_window) g_window = new Form7();
+    if (!g_window) {
+        g_window = new Form7();
+        windowframe::ownedByReader(g_window);
+    }
     return g_window;
 }
 
