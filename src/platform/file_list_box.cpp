@@ -4,6 +4,25 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// The current entry's focus mark is drawn only on a selected entry: an entry that looks chosen is one
+// that the window's commands act on. (Taking the focus makes the first entry current without
+// selecting it.)
+class SelectedFocusDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem shown(option);
+        if (!(shown.state & QStyle::State_Selected)) shown.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, shown, index);
+    }
+};
+
+} // namespace
 
 FileListBox::FileListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
     if (!name.isEmpty()) setObjectName(name);
@@ -13,6 +32,7 @@ FileListBox::FileListBox(QWidget* parent, const QString& name) : QListWidget(par
     // Long names are cut at the edge, not shortened with an ellipsis: a list shifted sideways shows their
     // ends.
     setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new SelectedFocusDelegate(this));
     connect(this, &QListWidget::itemClicked, this, &FileListBox::Click);
 }
 

@@ -310,7 +310,7 @@ void Form1::Form_QueryUnload() {
     const QSize outer = client + twips::frameExtra(this);
     Moduleini::SaveWindowSettings(
         iniPath, twips::fromPixelsX(outer.width()), twips::fromPixelsY(outer.height()),
-        twips::fromPixelsX(s->geometry().width()), twips::fromPixelsY(s->geometry().height())));
+        twips::fromPixelsX(s->geometry().width()), twips::fromPixelsY(s->geometry().height()));
 }
 
 void Form1::Form_Unload() {

@@ -179,7 +179,7 @@ void AccessibleTextTest::theOtherWindowsTextsAnswer() {
         askEverything(watchdog, name, a);
     box.hide();
     // Notes, the overview document, the Rosary.
-    reader.chooseMenuRow(0, 3);
+    reader.chooseMenuRow(0, 4); // Notes
     reader.chooseMenuRow(2, 0);
     int checked = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -178,7 +178,7 @@ void KeyboardTest::theMenusOpenAndMoveByKeys_data() {
         << "";
     QTest::newRow("Down three times")
         << Keys{{Qt::Key_F10, none}, {Qt::Key_Down, none}, {Qt::Key_Down, none}, {Qt::Key_Down, none}} << file
-        << "Notes"
+        << "Print\u2026"
         << "";
     QTest::newRow("Text Size, Enter goes into its panel")
         << Keys{{Qt::Key_V, Qt::AltModifier}, {Qt::Key_Return, none}} << view << view << "Small";

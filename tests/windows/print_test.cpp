@@ -568,8 +568,8 @@ void PrintTest::fileRowFromTheKeyboardSavesAPdf() {
         QCOMPARE(QApplication::focusWidget(), save);
         QTest::keyClick(save, Qt::Key_Space);
     });
-    QTest::keyClick(f, Qt::Key_F10);
-    for (int i = 0; i < 4; ++i)
+    QTest::keyClick(f, Qt::Key_F10); // the File menu opens with its first row lit; Print… is the fourth
+    for (int i = 0; i < 3; ++i)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f, Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f, Qt::Key_Return);
     QCOMPARE(modals.shown, QStringList{QStringLiteral("Print")});

@@ -192,7 +192,7 @@ void ScreenReaderEventsTest::theCompanionWindowsAreNamedFramesThatCloseWithEscap
     QVERIFY(QAccessible::queryAccessibleInterface(control(f, "PictureMessages"))->state().focused);
 
     // Notes: a frame named by its caption; Escape closes it and the notes are saved as closing saves them.
-    reader_->chooseMenuRow(0, 3);
+    reader_->chooseMenuRow(0, 4); // Notes
     QWidget* notes = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QStringLiteral("Form3") && w->isVisible()) notes = w;

@@ -63,16 +63,18 @@ void SettingsLocaleTest::aResizedWindowIsSavedInTheFilesFormAndComesBack() {
     QCOMPARE(twips::windowWidth(f), 10500.0);
     QCOMPARE(twips::windowHeight(f), 7500.0);
 
-    // A size whose centred place has a half twip: still the file's '.' form.
-    twips::setWindowSize(f, 11775, 8355);
-    QTRY_COMPARE(twips::windowWidth(f), 11775.0);
+    // The user drags the window larger: written again, in the file's form, and reopened at that size.
+    const QSize larger = f->size() + QSize(41, 21);
+    f->resize(larger);
+    QTRY_COMPARE(f->size(), larger);
+    QTest::qWait(400); // the new size holds
     reader.restart();
     const QByteArray again = settingsBytes(reader);
     static const QRegularExpression fileForm(
-        QStringLiteral("^\\[Settings\\]\r\n(Form1[WHLT]=-?[0-9]+(\\.[0-9]+)?\r\n){4}$"));
+        QStringLiteral("^\\[Settings\\]\r\n(Form1[WHLT]=-?[0-9]+\r\n){4}$"));
     QVERIFY2(fileForm.match(QString::fromLatin1(again)).hasMatch(), again.constData());
-    QCOMPARE(twips::windowWidth(reader.form()), 11775.0);
-    QCOMPARE(twips::windowHeight(reader.form()), 8355.0);
+    QVERIFY2(again != saved, "the new size was not written");
+    QCOMPARE(reader.form()->size(), larger);
 }
 
 // "1,178,4" and "7,82,4" are what an earlier version wrote for 11784 x 7824 under a French desktop.
