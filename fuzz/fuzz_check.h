@@ -32,3 +32,14 @@ inline QString fuzzFolder() {
     FUZZ_CHECK(dir.isValid());
     return dir.path();
 }
+
+// What a file the program writes holds of a text: control characters other than TAB, LF and CR are left
+// out (the NUL that ends the message text among them).
+inline bool isLeftOutOfFiles(QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7F && u < 0xA0);
+}
+inline QString writtenText(QString s) {
+    s.removeIf(isLeftOutOfFiles);
+    return s;
+}

@@ -34,16 +34,6 @@ struct Item {
     bool operator==(const Item&) const = default;
 };
 
-// What a written file holds of a text: control characters other than TAB, LF and CR are left out.
-bool isLeftOut(QChar c) {
-    const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7F && u < 0xA0);
-}
-QString written(QString s) {
-    s.removeIf(isLeftOut);
-    return s;
-}
-
 // The items the table gives: each non-empty entry, and one separator for each run of empty entries
 // that follows a paragraph. Empty entries that open the table give up to two (the count of empty
 // entries in a row starts from nothing there, not from a paragraph). In the text file a paragraph of
@@ -53,11 +43,11 @@ QList<Item> expectedItems(const QStringList& paragraphs, int count, bool textFil
     int room = 2;
     for (int i = 1; i <= count; ++i) {
         const QString p = i < paragraphs.size() ? paragraphs[i] : QString();
-        if (!p.isEmpty() && textFile && written(p).isEmpty()) {
+        if (!p.isEmpty() && textFile && writtenText(p).isEmpty()) {
             items.append({true, {}, false});
             room = 1;
         } else if (!p.isEmpty()) {
-            items.append({false, written(p), vbmath::isYearLine(written(p))});
+            items.append({false, writtenText(p), vbmath::isYearLine(writtenText(p))});
             room = 1;
         } else if (room > 0) {
             items.append({true, {}, false});
@@ -70,7 +60,7 @@ QList<Item> expectedItems(const QStringList& paragraphs, int count, bool textFil
 QStringList linesOf(const QByteArray& bytes) {
     const QString text = cp1252::decode(bytes);
     FUZZ_CHECK(cp1252::encode(text) == bytes);
-    FUZZ_CHECK(std::none_of(text.cbegin(), text.cend(), isLeftOut));
+    FUZZ_CHECK(std::none_of(text.cbegin(), text.cend(), isLeftOutOfFiles));
     QStringList lines = text.split(QStringLiteral("\r\n"));
     FUZZ_CHECK(lines.takeLast().isEmpty());
     for (const QString& line : std::as_const(lines))

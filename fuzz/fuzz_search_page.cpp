@@ -42,16 +42,6 @@ QString lowered(const QString& s) {
     return out;
 }
 
-// What a written file holds of a text: control characters other than TAB, LF and CR are left out.
-bool isLeftOut(QChar c) {
-    const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7F && u < 0xA0);
-}
-QString written(QString s) {
-    s.removeIf(isLeftOut);
-    return s;
-}
-
 // The text of the page between tags: entities and numeric references read back to their characters.
 QString unescaped(const QString& html) {
     static const QRegularExpression entity(QStringLiteral("&(amp|lt|gt|#([0-9]+));"));
@@ -166,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Windows-1252 that reads back byte for byte; every line ends in CR LF.
     const QString shown = cp1252::decode(page.bytes);
     FUZZ_CHECK(cp1252::encode(shown) == page.bytes);
-    FUZZ_CHECK(std::none_of(shown.cbegin(), shown.cend(), isLeftOut));
+    FUZZ_CHECK(std::none_of(shown.cbegin(), shown.cend(), isLeftOutOfFiles));
     FUZZ_CHECK(page.bytes.endsWith("</html>\r\n"));
     for (qsizetype i = 0; i < page.bytes.size(); ++i)
         if (page.bytes[i] == '\r') FUZZ_CHECK(i + 1 < page.bytes.size() && page.bytes[i + 1] == '\n');
@@ -181,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString head = QStringLiteral("Search Text: <font color=\"#FF0000\">");
     FUZZ_CHECK(checkMarkup(lines[6]).isEmpty());
     FUZZ_CHECK(lines[6].startsWith(head) && lines[6].endsWith(QStringLiteral("</font>")));
-    FUZZ_CHECK(unescaped(lines[6].mid(head.size()).chopped(7)) == written(text));
+    FUZZ_CHECK(unescaped(lines[6].mid(head.size()).chopped(7)) == writtenText(text));
     QHash<QString, QString> checkedLines;
     const QString mark = QStringLiteral("<font color=\"#FF0000\"><b>");
     const QString unmark = QStringLiteral("</font></b>");
@@ -205,9 +195,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const QString before = unescaped(hitLine.left(open));
         const QString marked = unescaped(hitLine.mid(open + mark.size(), close - open - mark.size()));
         const QString after = unescaped(hitLine.mid(close + unmark.size()));
-        FUZZ_CHECK(before + marked + after == written(paragraph));
-        FUZZ_CHECK(before.size() == written(paragraph.left(expected[k].start)).size());
-        FUZZ_CHECK(lowered(marked) == written(wanted));
+        FUZZ_CHECK(before + marked + after == writtenText(paragraph));
+        FUZZ_CHECK(before.size() == writtenText(paragraph.left(expected[k].start)).size());
+        FUZZ_CHECK(lowered(marked) == writtenText(wanted));
     }
     FUZZ_CHECK(lines[lines.size() - 3] ==
                QStringLiteral("<p><b>Search Text Found in %1 Messages</b></p>").arg(expected.size()));
