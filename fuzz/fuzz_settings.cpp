@@ -70,8 +70,8 @@ void checkWindowSettings(const QByteArray& bytes, const QRectF& screen) {
     FUZZ_CHECK(textSizeAgain == textSize);
     FUZZ_CHECK(sameSingle(std::max(p.width, 7000.0), again.width));
     FUZZ_CHECK(sameSingle(std::max(p.height, 5300.0), again.height));
-    FUZZ_CHECK(sameSingle(screen.width() / 2 - p.width / 2, again.left));
-    FUZZ_CHECK(sameSingle(screen.height() / 2 - p.height / 2, again.top));
+    FUZZ_CHECK(sameSingle(std::floor(screen.width() / 2 - p.width / 2), again.left));
+    FUZZ_CHECK(sameSingle(std::floor(screen.height() / 2 - p.height / 2), again.top));
 
     // Nothing else was lost: every line of the file read is still there, apart from the four entries the
     // save replaced; at most a section header and four entries were added.
