@@ -7,6 +7,12 @@
 
 namespace textfile {
 
+// Characters no file the program writes holds: control characters other than TAB, LF and CR (the NUL that
+// ends the message text among them). Writers leave them out.
+constexpr bool isLeftOutOfFiles(char16_t c) {
+    return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0x7F && c < 0xA0);
+}
+
 // Splits text into lines the way the program has always read them: CR LF ends a line, a lone CR ends a
 // line, a lone LF is an ordinary character. A final line end does not start another (empty) line.
 QStringList splitLines(const QString& text);

@@ -75,12 +75,7 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override {
-        const QString all = pageText();
-        start = std::clamp(start, 0, static_cast<int>(all.size()));
-        end = end < 0 ? static_cast<int>(all.size()) : std::clamp(end, start, static_cast<int>(all.size()));
-        return all.mid(start, end - start);
-    }
+    QString text(int start, int end) const override { return accessibletext::slice(pageText(), start, end); }
     int characterCount() const override { return static_cast<int>(pageText().size()); }
     // Where a character of the shown lines is on the screen: its row one line height below the one
     // above, its left edge where the page prints the text before it.

@@ -89,12 +89,7 @@ public:
     void setSelection(int, int start, int end) override { box()->setSelection(start, end - start); }
     int cursorPosition() const override { return box()->cursorPosition(); }
     void setCursorPosition(int position) override { box()->setCursorPosition(position); }
-    QString text(int start, int end) const override {
-        const QString all = shown();
-        start = std::clamp(start, 0, static_cast<int>(all.size()));
-        end = end < 0 ? static_cast<int>(all.size()) : std::clamp(end, start, static_cast<int>(all.size()));
-        return all.mid(start, end - start);
-    }
+    QString text(int start, int end) const override { return slice(shown(), start, end); }
     int characterCount() const override { return static_cast<int>(shown().size()); }
     // Measured from the caret, whose place the box tells, in the box's font.
     QRect characterRect(int offset) const override {
@@ -183,6 +178,13 @@ QString pieceBefore(const QString& text, int offset, QAccessible::TextBoundaryTy
 QString pieceAfter(const QString& text, int offset, QAccessible::TextBoundaryType kind, int* start,
                    int* end) {
     return answer(text, textsegments::after(text, offsetIn(text, offset), kindOf(kind)), start, end);
+}
+
+QString slice(const QString& text, int start, int end) {
+    const int size = static_cast<int>(text.size());
+    start = std::clamp(start, 0, size);
+    end = end < 0 ? size : std::clamp(end, start, size);
+    return text.mid(start, end - start);
 }
 
 void install() {

@@ -15,6 +15,10 @@ QString pieceBefore(const QString& text, int offset, QAccessible::TextBoundaryTy
                     int* end);
 QString pieceAfter(const QString& text, int offset, QAccessible::TextBoundaryType kind, int* start, int* end);
 
+// The characters of `text` from start to end, as an accessible text gives them: both kept inside the text,
+// an end of -1 standing for the text's end.
+QString slice(const QString& text, int start, int end);
+
 // Installs the line boxes' view (and the windows', window_access.h) once; later calls do nothing. Done
 // before the first box is made: the toolkit keeps the view it made first for each control.
 void install();

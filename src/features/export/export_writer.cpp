@@ -32,18 +32,13 @@ template <typename Visit> void walkParagraphs(const QStringList& paragraphs, int
     }
 }
 
-// Control characters other than TAB, LF and CR (the NUL that ends the message text among them) are no
-// part of any file the program writes: they are left out.
-bool isLeftOut(char16_t c) {
-    return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0x7F && c < 0xA0);
-}
-
 // A paragraph as the files hold it: without the characters left out, so that it is told a year line or
 // not by what the reader of the file sees.
 QString shownText(const QString& p) {
-    if (std::none_of(p.cbegin(), p.cend(), [](QChar c) { return isLeftOut(c.unicode()); })) return p;
+    if (std::none_of(p.cbegin(), p.cend(), [](QChar c) { return textfile::isLeftOutOfFiles(c.unicode()); }))
+        return p;
     QString out = p;
-    out.removeIf([](QChar c) { return isLeftOut(c.unicode()); });
+    out.removeIf([](QChar c) { return textfile::isLeftOutOfFiles(c.unicode()); });
     return out;
 }
 
@@ -54,7 +49,7 @@ struct OwnByteTable {
     std::array<bool, 256> page{};
     OwnByteTable() {
         for (int c = 0; c < 256; ++c) {
-            text[c] = (c < 0x80 || c >= 0xA0) && !isLeftOut(static_cast<char16_t>(c));
+            text[c] = (c < 0x80 || c >= 0xA0) && !textfile::isLeftOutOfFiles(static_cast<char16_t>(c));
             page[c] = text[c] && c != '&' && c != '<' && c != '>';
         }
     }
@@ -97,7 +92,7 @@ private:
             bytes_.resize(at + k);
             if (i == n) break;
             const char16_t c = s[i++];
-            if (isLeftOut(c)) continue;
+            if (textfile::isLeftOutOfFiles(c)) continue;
             if (c == u'&')
                 bytes_ += "&amp;";
             else if (c == u'<')

@@ -3,6 +3,7 @@
 #include "features/search/search_fold.h"
 #include "platform/code_page.h"
 #include "platform/html_text.h"
+#include "platform/text_file.h"
 
 #include <algorithm>
 #include <array>
@@ -80,12 +81,6 @@ private:
 
 enum class Markup { Keep, Escape };
 
-// Control characters other than TAB, LF and CR (the NUL that ends the message text among them) are no
-// part of any text the program writes: they are left out.
-bool isLeftOut(char16_t c) {
-    return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0x7F && c < 0xA0);
-}
-
 // The characters written as their own byte: ASCII and Latin-1's letters, which Windows-1252 keeps in
 // place; with markup escaped, not &, < and >.
 struct PlainTable {
@@ -93,7 +88,7 @@ struct PlainTable {
     std::array<bool, 256> escaped{};
     PlainTable() {
         for (int c = 0; c < 256; ++c) {
-            kept[c] = (c < 0x80 || c >= 0xA0) && !isLeftOut(static_cast<char16_t>(c));
+            kept[c] = (c < 0x80 || c >= 0xA0) && !textfile::isLeftOutOfFiles(static_cast<char16_t>(c));
             escaped[c] = kept[c] && c != '&' && c != '<' && c != '>';
         }
     }
@@ -105,7 +100,7 @@ const PlainTable kPlain;
 // (two for a surrogate pair).
 qsizetype appendSpecial(QByteArray* out, const char16_t* s, qsizetype i, qsizetype n) {
     const char16_t c = s[i];
-    if (isLeftOut(c)) {
+    if (textfile::isLeftOutOfFiles(c)) {
         // left out
     } else if (c == u'&') {
         *out += "&amp;";
